@@ -1,0 +1,4 @@
+// Rows not yet supplied: the tables below are built empty.
+#include "tables/rows/rows.h"
+
+const RowSpan<StringRow> FordSeriesFrom1999Rows = {nullptr, 0};
