@@ -30,6 +30,12 @@ public:
     DecodeResult decodeFord1999(const std::string& vin) const;
 
     // ---- Embedded data packs (packs/) ----
+    void loadWmiRegistry();
+    void loadBmwEquipment();
+    void loadBmwRanges();
+    void loadVpicPatterns();
+    std::string getEquipmentString(uint32_t index) const;
+    std::string getVpicString(uint32_t index) const;
 
     // ---- Other makes and vPIC decoding (othermakes/) ----
     WmiResult lookupWmi(const std::string& vin);
