@@ -43,6 +43,8 @@ public:
 
     // ---- BMW decoding (bmw/) ----
     DecodeResult decodeBmw(const std::string& vin, int32_t assertedYear);
+    // "5", "4", "3" or "2" doors for a catalogue body style (any letter case), or null.
+    static const char* deriveDoorCount(const std::string& bodyStyle, const std::string& seriesCode);
 
     // ---- Command line and output (cli/) ----
 
