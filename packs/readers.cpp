@@ -34,9 +34,3 @@ std::string readPackString(const unsigned char* offsets, uint32_t count,
     if (end < start) return std::string();
     return std::string(reinterpret_cast<const char*>(blob) + start, end - start);
 }
-
-// Filled in with the pack layouts.
-bool parseWmiRegistryPack(const unsigned char*, uint32_t, WmiRegistryPackView&) { return false; }
-bool parseBmwEquipmentPack(const unsigned char*, uint32_t, BmwEquipmentPackView&) { return false; }
-bool parseBmwRangePack(const unsigned char*, uint32_t, BmwRangePackView&) { return false; }
-bool parseVpicPatternPack(const unsigned char*, uint32_t, VpicPatternPackView&) { return false; }

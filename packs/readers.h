@@ -25,6 +25,12 @@ bool readVarint(const unsigned char* data, uint32_t size, uint32_t& position, ui
 std::string readPackString(const unsigned char* offsets, uint32_t count,
                            const unsigned char* blob, uint32_t blobSize, uint32_t index);
 
+// The signed value of a zigzag-coded varint: 0, 1, 2, 3, 4 give 0, -1, 1, -2, 2.
+// Defined for every input (no signed overflow).
+inline int32_t decodeZigzag(uint32_t value) {
+    return static_cast<int32_t>(value >> 1) ^ -static_cast<int32_t>(value & 1u);
+}
+
 // Parse of one pack image of `size` bytes into its view. Each walks the
 // image's top-level structure with every bound checked and sets out.Loaded
 // last; on any failed check it returns false with Loaded left false (fields
@@ -34,3 +40,13 @@ bool parseWmiRegistryPack(const unsigned char* data, uint32_t size, WmiRegistryP
 bool parseBmwEquipmentPack(const unsigned char* data, uint32_t size, BmwEquipmentPackView& out);
 bool parseBmwRangePack(const unsigned char* data, uint32_t size, BmwRangePackView& out);
 bool parseVpicPatternPack(const unsigned char* data, uint32_t size, VpicPatternPackView& out);
+
+// The once-only rule of every loader: the flag is set before the image is
+// parsed, so a refused image is never parsed again in this process.
+template <typename View>
+void loadPackOnce(bool& loadAttempted, const unsigned char* data, uint32_t size, View& view,
+                  bool (*parse)(const unsigned char*, uint32_t, View&)) {
+    if (loadAttempted) return;
+    loadAttempted = true;
+    parse(data, size, view);
+}
