@@ -28,6 +28,9 @@ public:
     DecodeResult decodeFord1981To1986(const std::string& vin) const;
     DecodeResult decodeFord1987To1996(const std::string& vin) const;
     DecodeResult decodeFord1999(const std::string& vin) const;
+    // The distinct values of one key in the table's value order, joined by
+    // " | "; "" when the table does not hold the key.
+    static std::string joinDistinctValues(const StringMultimap& table, const std::string& key);
 
     // ---- Embedded data packs (packs/) ----
     void loadWmiRegistry();
@@ -38,7 +41,27 @@ public:
     std::string getVpicString(uint32_t index) const;
 
     // ---- Other makes and vPIC decoding (othermakes/) ----
+    using VpicResult = ::VpicResult;
+    // Registry entry for positions 1-3 + 12-14 (17-character VIN), else 1-3.
     WmiResult lookupWmi(const std::string& vin);
+    // Registry entry under one six-byte key; SmallVolume always false.
+    WmiResult findWmiEntry(const unsigned char* key);
+    // Most specific value of each vPIC element for the key's block (key padded
+    // with spaces to six), subject = VIN from position 4, for one model year.
+    // True when an assignment was applied. Needs loadVpicPatterns first.
+    bool matchVpicPatterns(std::string_view key, std::string_view subject, int32_t year,
+                           VpicResult& result) const;
+    // Runs the matcher for the record's model year (both cycle years when
+    // ambiguous) and writes the vPIC members, an "Unknown" make, Series_Desc,
+    // a settled year and, unless keepPlantDesc, Plant_Desc.
+    void applyVpicPatterns(const std::string& vin, DecodeResult& result, bool keepPlantDesc);
+    // Same walk as matchVpicPatterns for two years at once (one pass over the
+    // block); returnValues[i] is what the single-year call would return.
+    void matchVpicPatternsTwoYears(std::string_view key, std::string_view subject, const int32_t years[2],
+                                   VpicResult results[2], bool returnValues[2]) const;
+    // True when the loaded pattern pack's index holds a block under the key
+    // (padded with spaces to six).
+    bool hasVpicBlock(std::string_view key) const;
     DecodeResult decodeStructural(const std::string& vin, const std::string& make, int32_t assertedYear);
 
     // ---- BMW decoding (bmw/) ----
@@ -47,6 +70,8 @@ public:
     static const char* deriveDoorCount(const std::string& bodyStyle, const std::string& seriesCode);
 
     // ---- Command line and output (cli/) ----
+    // The readable report on standard output, each line flushed.
+    void printReport(const DecodeResult& result) const;
 
     // ---- Tables, in construction order ----
     StringMap FordSeries1980;
