@@ -69,6 +69,37 @@ public:
     // "5", "4", "3" or "2" doors for a catalogue body style (any letter case), or null.
     static const char* deriveDoorCount(const std::string& bodyStyle, const std::string& seriesCode);
 
+    // Production month and werk of the VIN range that holds a serial.
+    struct ProductionRange {
+        bool Found = false;
+        int64_t Year = 0;  // a damaged date code may give a year past int32
+        int32_t Month = 0;  // 1-12, or 0 when the range records no month
+        std::string Werk;
+    };
+    // Opens the range pack on first use; sets BmwRanges.TypeCodeFound when the
+    // type code is indexed, whatever the walk over its ranges finds.
+    ProductionRange lookupProductionRange(const std::string& typeCode, char plant, uint32_t serial);
+    // Name of a werk through the first of its plant letters that vPIC names; "" when none.
+    std::string findWerkName(const std::string& werk) const;
+    // The known-plants text of an ETK plant list ("0=11;2=11;A=11").
+    std::string describeKnownPlants(std::string_view plants) const;
+    // Equipment lists of the 7-character chassis (positions 11-17); opens the
+    // equipment pack on first use and leaves the record unchanged on a miss.
+    void decodeEquipment(const std::string& chassis, DecodeResult& result);
+    // "package", "SA", "country", or "class " and the letter.
+    static std::string describeCodeKind(char kind);
+    // Fluid rows of the window, then narrowed by engine and transmission
+    // ("Automatic"/"Manual") where that keeps at least one; in table order.
+    static std::vector<const FluidRow*> selectFluidRows(const std::vector<FluidRow>& rows, int32_t productionMonth,
+                                                        const std::string& engine, const std::string& transmission);
+    // One-line capacities of a row, "" when it gives none.
+    static std::string formatFluidLine(const FluidRow& row);
+    // Shared capacities, differing columns and one line per row, for two or more rows.
+    static void describeFluidVariants(DecodeResult& result, const std::vector<const FluidRow*>& candidates,
+                                      int32_t productionMonth);
+    // "YYYY/MM" of year*100+month, "open" below 1.
+    static std::string formatYearMonth(int32_t value);
+
     // ---- Command line and output (cli/) ----
     // The readable report on standard output, each line flushed.
     void printReport(const DecodeResult& result) const;
