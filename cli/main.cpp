@@ -1,13 +1,46 @@
-// Minimal entry until the command-line front end lands: decodes each argument.
+// Program entry: read the options, answer an error or a screen request, or
+// build the decoder and run the batch and argument mode or the dialogue.
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #include <iostream>
 
+#include "cli/batch.h"
+#include "cli/interactive.h"
+#include "cli/options.h"
+#include "cli/program_info.h"
+#include "cli/screens.h"
+#include "cli/usage.h"
 #include "tables/decoder.h"
 
 int main(int argc, char** argv) {
-    Decoder decoder;
-    for (int i = 1; i < argc; ++i) {
-        DecodeResult r = decoder.decodeVin(argv[i], 0);
-        std::cout << r.VIN << ": " << r.Period << " " << r.Make << " " << r.CheckDigitStatus << "\n";
+#ifdef _WIN32
+    // Keep the loader from picking up libraries planted next to the program
+    // or in the working directory.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+#endif
+    RunOptions options = parseOptions(argc, argv);
+    if (options.UsageError) {
+        std::cerr << ProgramName << ": " << options.UsageErrorMessage << "\n\n";
+        printUsage(std::cerr);
+        return 1;
     }
-    return 0;
+    if (options.ShowHelp) {
+        printUsage(std::cout);
+        return 0;
+    }
+    if (options.ShowVersion) {
+        printVersionLine();
+        return 0;
+    }
+    if (options.ShowAbout) {
+        printAboutScreen();
+        return 0;
+    }
+    Decoder decoder;
+    if (options.Batch || !options.Vins.empty()) return runBatch(decoder, options);
+    return runInteractive(decoder, options);
 }
