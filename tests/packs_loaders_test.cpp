@@ -601,6 +601,17 @@ TEST(EmbeddedPacks, EachEmbeddedImageLoads) {
     }
 }
 
+TEST(EmbeddedPacks, EmbeddedRegistryEndsWithItsIndexAndANulTerminatedBlob) {
+    if (WmiRegistryPackSize == 0) GTEST_SKIP() << "wmi_registry.bin not generated yet";
+    WmiRegistryPackView view;
+    ASSERT_TRUE(parseWmiRegistryPack(qv_pack_wmi_registry, WmiRegistryPackSize, view));
+    EXPECT_EQ(view.WmiIndex + 12u * view.WmiCount, qv_pack_wmi_registry + WmiRegistryPackSize);
+    ASSERT_GT(view.NameBlobSize, 0u);
+    EXPECT_EQ(view.NameBlob[view.NameBlobSize - 1], 0);
+    EXPECT_GT(view.VehicleTypes.size(), 0u);
+    EXPECT_GT(view.Countries.size(), 0u);
+}
+
 TEST(EmbeddedPacks, ASecondLoaderCallLeavesTheViewAsItWas) {
     Decoder decoder;
     decoder.loadWmiRegistry();
