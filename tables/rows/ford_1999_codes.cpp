@@ -1,8 +1,172 @@
-// Rows not yet supplied: the tables below are built empty.
+// Codes of the Ford 17-character scheme from model year 1999 on, and the
+// Ford-family WMIs. Separators and spellings vary from row to row and are kept.
 #include "tables/rows/rows.h"
 
-const RowSpan<StringRow> FordGvwClassesFrom1999Rows = {nullptr, 0};
-const RowSpan<StringRow> FordCarEnginesFrom1999Rows = {nullptr, 0};
-const RowSpan<StringRow> FordTruckEnginesFrom1999Rows = {nullptr, 0};
-const RowSpan<StringRow> FordPlantsFrom1999Rows = {nullptr, 0};
-const RowSpan<StringRow> FordWmisRows = {nullptr, 0};
+namespace {
+
+const StringRow FordGvwClassesFrom1999Data[] = {
+    {"A", "Less than 3,000"},
+    {"B", "3,001 to 4,000 pounds"},
+    {"C", "4,001 to 5,000 pounds"},
+    {"D", "5,001 to 6,000 pounds"},
+    {"E", "6,001 to 7,000 pounds"},
+    {"F", "7,001 to 8,000 pounds"},
+    {"G", "8,001 to 8,500 pounds (MPV/Truck) / 8,501 to 9,000 pounds (Truck/Bus)"},
+    {"H", "9,001 to 10,000 pounds"},
+    {"3", "10,001 to 14,000 pounds"},
+    {"4", "14,001 to 16,000 pounds"},
+    {"5", "16,001 to 19,500 pounds"},
+    {"6", "19,501 to 26,000 pounds"},
+    {"7", "26,001 to 33,000 pounds"},
+    {"8", "33,001 to 55,000 pounds"},
+};
+
+const StringRow FordCarEnginesFrom1999Data[] = {
+    {"0", "5.0L, Ti-VCT V-8 Gasoline, Ford, 480 N.BHP Prem"},
+    {"7", "2.5L, Ti-VCT I-4 Gasoline, Ford, 175 N.BHP"},
+    {"8", "3.5L, Ti-VCT V-6 Gasoline, Ford, 288 N.BHP"},
+    {"9", "2.0L, GTDI/GTDI High I-4 Gasoline, Ford, 240/245 N.BHP (perm fuel)"},
+    {"C", "3.0L, V6 Gasoline, Ford, 350 N.BHP w/Prem - FWD,400 N.BHP w/Prem - AWD"},
+    {"C", "3.0L, GTDI V6 Gasoline, Ford, 400 N.BHP"},
+    {"D", "1.5L, I-4 Gasoline, Ford, 181 N.BHP"},
+    {"E", "1.0L, Fox GTDI I-3 Gasoline, Ford, 197 N.BHP"},
+    {"F", "5.0L, 4V V-8 Gasoline, Ford, 460 N.BHP Prem"},
+    {"H", "2.3L, 4V I-4 Gasoline, Ford, 310 N.BHP Prem"},
+    {"J", "1.6L, Ti-VCT I-4 Flex, Ford, 120 N.BHP"},
+    {"K", "3.7L, Ti-VCT V-6 Gasoline, Ford, 305 N.BHP"},
+    {"N", "2.0L, GTDI Low I-4 Gasoline, Ford, TBD"},
+    {"P", "2.7L, V6 Gasoline, Ford, 325 N.BHP"},
+    {"P", "2.7L, DOHC V6 Gasoline, Ford, 335 N.BHP"},
+    {"T", "3.5L, GTDI V-6 Gasoline, Ford, 365 N.BHP"},
+    {"U", "2.0L, 4V ATK HEV I-4 Hybrid/Electric, Ford, 188 N.BHP"},
+    {"W", "3.5L, GTDI V6 Gasoline, Ford, 647 N.BHP"},
+    {"X", "1.6L, GTDI I-4 Gasoline, Ford, 123 N.BHP"},
+    {"Z", "5.2L, Ti-VCT V-8 Gasoline, Ford, 526 N.BHP"},
+};
+
+// Row order decides the order of a repeated code's values (see StringMultimap).
+const StringRow FordTruckEnginesFrom1999Data[] = {
+    {"1", "3.0L-4V, V-6 Diesel, Ford, TBD"},
+    {"4", "3.5L, GTDI V-6 Gasoline, Ford, 375 N.BHP"},
+    {"5", "5.0L,-4V V-8 Gasoline, Ford, 395 N.BHP"},
+    {"6", "6.2L, V-8 Gasoline, Ford, 331 / 383 N.BHP"},
+    {"7", "2.5L, Ti-VCT I-4 Gasoline/Flex Fuel, Ford, 171 N.BHP"},
+    {"8", "3.5L, V-6 Gasoline / Ti-VCT, Ford, 287 / 290 N.BHP"},
+    {"9", "2.0L, GTDI I-4 Gasoline, Ford / Lincoln, 237/240/245 N.BHP"},
+    {"B", "3.3L, Ti-VCT V-6 Gasoline, Ford, 290 N.BHP"},
+    {"C", "6.7L, V-8 Diesel, Ford, 270/675 N.BHP"},
+    {"D", "1.5L, GTDI Sigma I-4 Gasoline, Ford, 170 N.BHP w/ Prem"},
+    {"E", "1.0L/6.7L, I-3 Gasoline/V-8 Diesel, Ford, TBD/300/700"},
+    {"G", "3.5L, EcoBoost/GTDI V6 Gasoline, Ford, 310/450 N.BHP"},
+    {"H", "2.3L, Ti-VCT 4V Gasoline, Ford, TBD"},
+    {"H", "2.3L, Ti-VCT I-4 Gasoline, Ford, 270 N.BHP"},
+    {"H", "2.3L, GTDI I-4 Gasoline, Lincoln, 275 N.BHP"},
+    {"K", "3.7L, V-6 Gasoline, Ford, 303 N.BHP"},
+    {"L", "2.0L, I-4 Gasoline, Ford, TBD"},
+    {"M", "3.7L, 6V V-6 Gasoline, Ford, 275 N.BHP"},
+    {"P", "2.7L, GTDI V-6 Gasoline, Ford, 315 N.BHP w/Prem"},
+    {"P", "2.7L, 4V V-6 Gasoline, Ford, 325 N.BHP"},
+    {"P", "2.7L, GTDI V-6 Gasoline, Ford, TBD"},
+    {"R", "3.7L, Ti-VCT V-6 Gasoline, Ford, 304 N.BHP"},
+    {"S", "6.8L, V-10 Gasoline, Ford, 305 N.BHP"},
+    {"T", "3.5L, GTDI V-6 FFV/Gasoline, Ford, 320/310 N.BHP"},
+    {"T", "3.5L, GTDI V-6 Gasoline, Ford, 365 N.BHP"},
+    {"T", "6.7L, V-8 Diesel, Ford, 440 N.BHP"},
+    {"T", "3.5L, GTDI V-6 FFV/Gasoline, Ford, 450 N.BHP"},
+    {"V", "3.2L, I5 Diesel, Ford, 185 N.BHP"},
+    {"X", "6.7L, V-8 Diesel, Ford, 330/725 N.BHP"},
+    {"Y", "6.8L, 3V V-10 Gasoline, Ford, 362 N.BHP"},
+    {"Y", "6.8L, V-10 Gas/Gaseous Prep, Ford, 320/460 N.BHP"},
+    {"Y", "6.8L, 3V V-10 Gasoline Ford, 362@4750rpm N.BHP"},
+    {"R", "3.7L, Ti-VCT V6 Gasoline, Ford, 303 N.BHP"},
+};
+
+const StringRow FordPlantsFrom1999Data[] = {
+    {"A", "Atlanta: Hapeville, Georgia"},
+    {"B", "Oakville: Oakville, Ontario"},
+    {"C", "Ontario Truck: Oakville, Ontario"},
+    {"D", "Ohio Assembly: Avon Lake, Ohio"},
+    {"E", "Kentucky Truck: Louisville, Kentucky"},
+    {"F", "Dearborn: Dearborn, Michigan"},
+    {"G", "Chicago: Chicago, Illinois"},
+    {"H", "Lorain: Lorain, Ohio"},
+    {"J", "IMMSA: Monterrey, Mexico"},
+    {"K", "Kansas City; Claycomo, Missouri"},
+    {"L", "Michigan Assembly: Wayne, Michigan"},
+    {"M", "Cuautitlan: Cuautitlan, Mexico"},
+    {"N", "Chicago SHO Center, Chicago, Illinois"},
+    {"P", "Twin Cities: St. Paul, Minnesota"},
+    {"R", "Hermosillo: Hermosillo, Mexico"},
+    {"T", "Edison: Edison, New Jersey"},
+    {"U", "Louisville Assembly Plant: Louisville, Kentucky"},
+    {"W", "Rouge Electric: Dearborn, MI"},
+    {"X", "St. Thomas: Talbotville, Ontario"},
+    {"Y", "Wixom; Wixom, Michigan"},
+    {"Z", "St. Louis: Hazelwood, Missouri"},
+    {"0", "Detroit Empowerment Zone: Detroit, MI"},
+    {"1", "Valencia Assembly Plant; Valencia, Spain"},
+    {"4", "Saarlouis Assembly Plant; Saarlouis, Germany"},
+    {"5", "Flat Rock Assembly Plant (AAI): Flat Rock, MI"},
+};
+
+const StringRow FordWmisData[] = {
+    {"1FA", "Ford Motor Company, USA"},
+    {"1FB", "Ford Motor Company, USA"},
+    {"1FC", "Ford Motor Company, USA"},
+    {"1F6", "Detroit Chassis LLC and MSX International, USA"},
+    {"1FD", "Ford Motor Company, USA"},
+    {"1FF", "Ford Motor Company, USA"},
+    {"1FM", "Ford Motor Company, USA"},
+    {"1FT", "Ford Motor Company, USA"},
+    {"1L1", "Ford Motor Company, USA"},
+    {"1LJ", "Ford Motor Company, USA"},
+    {"1LN", "Ford Motor Company, USA"},
+    {"1ME", "Ford Motor Company, USA"},
+    {"1MH", "Ford Motor Company, USA"},
+    {"1ZW", "Auto Alliance International, Inc."},
+    {"2FA", "Ford Motor Company of Canada, Ltd."},
+    {"2FB", "Ford Motor Company of Canada, Ltd."},
+    {"2FC", "Ford Motor Company of Canada, Ltd."},
+    {"2FD", "Ford Motor Company of Canada, Ltd."},
+    {"2FF", "Ford Motor Company of Canada, Ltd."},
+    {"2FM", "Ford Motor Company of Canada, Ltd."},
+    {"2FT", "Ford Motor Company of Canada, Ltd."},
+    {"2ME", "Ford Motor Company of Canada, Ltd."},
+    {"2MH", "Ford Motor Company of Canada, Ltd."},
+    {"2LN", "Ford Motor Company of Canada"},
+    {"2LM", "Ford Motor Company of Canada, Ltd."},
+    {"2L1", "Ford Motor Company of Canada, Ltd."},
+    {"3FA", "Ford Motor Company (Mexico)"},
+    {"3LN", "Ford Motor Company (Mexico)"},
+    {"3FB", "Ford Motor Company (Mexico)"},
+    {"3FC", "Ford Motor Company (Mexico)"},
+    {"3FD", "Ford Motor Company (Mexico)"},
+    {"3FE", "Ford Motor Company (Mexico)"},
+    {"3FM", "Ford Motor Company (Mexico)"},
+    {"3FT", "Ford Motor Company (Mexico)"},
+    {"3ME", "Ford Motor Company (Mexico)"},
+    {"4F2", "Ford Motor Company, USA"},
+    {"4F3", "Ford Motor Company, USA"},
+    {"4F4", "Ford Motor Company, USA"},
+    {"4M2", "Ford Motor Company, USA"},
+    {"4M3", "Ford Motor Company, USA"},
+    {"4M4", "Ford Motor Company, USA"},
+    {"4N2", "Ford Motor Company, USA"},
+    {"4N3", "Ford Motor Company, USA"},
+    {"4N4", "Ford Motor Company, USA"},
+    {"5LD", "Ford Motor Company, USA"},
+    {"5LM", "Ford Motor Company, USA"},
+    {"5LT", "Ford Motor Company, USA"},
+    {"1F8", "American Transportation Corp, USA"},
+    {"LVS", "Ford Motor Company, China"},
+    {"MAJ", "Ford Motor Company, India"},
+    {"NM0", "Ford Motor Company, Europe"},
+};
+
+}  // namespace
+
+const RowSpan<StringRow> FordGvwClassesFrom1999Rows = {FordGvwClassesFrom1999Data, sizeof FordGvwClassesFrom1999Data / sizeof FordGvwClassesFrom1999Data[0]};
+const RowSpan<StringRow> FordCarEnginesFrom1999Rows = {FordCarEnginesFrom1999Data, sizeof FordCarEnginesFrom1999Data / sizeof FordCarEnginesFrom1999Data[0]};
+const RowSpan<StringRow> FordTruckEnginesFrom1999Rows = {FordTruckEnginesFrom1999Data, sizeof FordTruckEnginesFrom1999Data / sizeof FordTruckEnginesFrom1999Data[0]};
+const RowSpan<StringRow> FordPlantsFrom1999Rows = {FordPlantsFrom1999Data, sizeof FordPlantsFrom1999Data / sizeof FordPlantsFrom1999Data[0]};
+const RowSpan<StringRow> FordWmisRows = {FordWmisData, sizeof FordWmisData / sizeof FordWmisData[0]};

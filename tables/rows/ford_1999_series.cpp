@@ -1,4 +1,0 @@
-// Rows not yet supplied: the tables below are built empty.
-#include "tables/rows/rows.h"
-
-const RowSpan<StringRow> FordSeriesFrom1999Rows = {nullptr, 0};
