@@ -346,7 +346,7 @@ TEST(BmwVpicDecode, EuroSupplementAnswersOnlyWhenTheCatalogueLacksTheCode) {
     Decoder& d = tables();
     DecodeResult r = d.decodeBmw(bmwVin("KD510", 'A', 'C'), 0);
     if (d.BmwEtkTypeCodes.contains("KD51")) {
-        EXPECT_EQ(r.Series_Desc.substr(r.Series_Desc.size() - 6), " [ETK]") << r.Series_Desc;
+        EXPECT_TRUE(r.Series_Desc.ends_with(" [ETK]")) << r.Series_Desc;
     } else {
         EXPECT_EQ(r.Series_Desc, "320i Coupe (E92, N46N) ECE [Euro supplement]");
     }
@@ -365,6 +365,14 @@ TEST(BmwVpicGenerator, CommittedRowsMatchAFreshRun) {
     if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     const std::string command =
         "python3 '" + root + "/tools/gen_bmw_vpic_tables' --check --db '" + db + "' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The derivation rules, on a hand-made database; skipped without Python.
+TEST(BmwVpicGenerator, DerivationRulesHoldOnAHandMadeDatabase) {
+    if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    const std::string command =
+        std::string("python3 '") + QV_SOURCE_DIR + "/tools/gen_bmw_vpic_selftest' > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
