@@ -1,0 +1,70 @@
+// Other-make VINs decoded through decodeVin on the embedded registry and
+// pattern packs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "packs/embedded.h"
+#include "packs/readers.h"
+#include "tables/decoder.h"
+
+namespace {
+
+// A Decoder with both embedded packs open, whichever Decoder of this process
+// spent the loaders' one attempt.
+struct EmbeddedDecoder {
+    Decoder D;
+    bool Wmi = false;
+    bool Vpic = false;
+    EmbeddedDecoder() {
+        D.loadWmiRegistry();
+        D.loadVpicPatterns();
+        Wmi = parseWmiRegistryPack(qv_pack_wmi_registry, WmiRegistryPackSize, D.WmiRegistry);
+        Vpic = parseVpicPatternPack(qv_pack_vpic_patterns, VpicPatternsPackSize, D.VpicPatterns);
+    }
+};
+
+TEST(OtherMakesEmbedded, RegistryNamesManufacturerCountryAndType) {
+    EmbeddedDecoder e;
+    ASSERT_TRUE(e.Wmi) << "the embedded WMI registry does not load";
+    struct Case {
+        const char* vin;
+        const char* wmiDesc;
+        const char* typeDesc;
+    } cases[] = {
+        {"1HGCM82633A004352", "AMERICAN HONDA MOTOR CO., INC. (UNITED STATES (USA)) [vPIC]", "Passenger Car [vPIC]"},
+        {"5YJ3E1EA2KF317000", "TESLA, INC. (UNITED STATES (USA)) [vPIC]", "Passenger Car [vPIC]"},
+        {"JN1AZ4EH7DM430111", "NISSAN MOTOR COMPANY, LTD (JAPAN) [vPIC]", "Passenger Car [vPIC]"},
+    };
+    for (const Case& c : cases) {
+        const DecodeResult r = e.D.decodeVin(c.vin, 0);
+        EXPECT_EQ(r.Period, "17-char (structural decode)") << c.vin;
+        EXPECT_EQ(r.WMI_Desc, c.wmiDesc) << c.vin;
+        EXPECT_EQ(r.VehicleType_Desc, c.typeDesc) << c.vin;
+        EXPECT_EQ(r.CheckDigitStatus, "PASS") << c.vin;
+    }
+}
+
+TEST(OtherMakesEmbedded, SmallVolumeMakerIsNamedByPositions12To14) {
+    EmbeddedDecoder e;
+    ASSERT_TRUE(e.Wmi) << "the embedded WMI registry does not load";
+    const WmiResult r = e.D.lookupWmi("1J9AAAAA01A124001");
+    EXPECT_TRUE(r.Found);
+    EXPECT_TRUE(r.SmallVolume);
+    EXPECT_EQ(r.ManufacturerName, "JAY'S INC.");
+    EXPECT_EQ(r.VehicleTypeName, "Trailer");
+    const DecodeResult d = e.D.decodeVin("1J9AAAAA01A124001", 0);
+    EXPECT_EQ(d.WMI_Desc, "JAY'S INC. (UNITED STATES (USA)) [vPIC, small-volume WMI 1-3+12-14]");
+}
+
+TEST(OtherMakesEmbedded, YearNotEncodedLeavesTheVpicMembersEmpty) {
+    EmbeddedDecoder e;
+    const DecodeResult r = e.D.decodeVin("1HGCM826303A04352", 0);
+    EXPECT_EQ(r.ModelYear, "Not encoded");
+    EXPECT_FALSE(r.YearAmbiguous);
+    EXPECT_EQ(r.Make, "Unknown");
+    EXPECT_EQ(r.VpicModel, "");
+    EXPECT_EQ(r.Series_Desc, "Not decoded (make not supported)");
+}
+
+}  // namespace
