@@ -98,6 +98,31 @@ TEST(BatchRun, ReadsStandardInputFirstThenArgumentsInOrder) {
     EXPECT_EQ(r.Code, 2);
 }
 
+TEST(BatchRun, DashAfterDoubleDashStillReadsStandardInputOnce) {
+    const std::string line = invalidLine("S1", "wrong length (2 chars; expected 11 or 17)");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--", "-"},
+                                                 std::vector<std::string>{"--batch", "-"},
+                                                 std::vector<std::string>{"-", "-"}}) {
+        RunResult r = runArgs(args, "s1\n");
+        EXPECT_EQ(r.Out, line) << args[0] << " " << args[1];
+        EXPECT_EQ(r.Code, 2);
+    }
+}
+
+TEST(BatchRun, CrLfLinesDecodeLikeLfLines) {
+    RunResult lf = runArgs({"--batch", "--format", "csv"}, "1FTEW1E86FFA12345\nabc\n");
+    RunResult crlf = runArgs({"--batch", "--format", "csv"}, "1FTEW1E86FFA12345\r\nabc\r\n");
+    EXPECT_EQ(crlf.Out, lf.Out);
+    EXPECT_EQ(crlf.Code, lf.Code);
+}
+
+TEST(BatchRun, YearContradictionDoesNotStopLaterInputs) {
+    RunResult r = runArgs({"--year", "2017", "--batch", "--format", "csv", "abc"}, "1FTEW1E86FFA12345\nde\n");
+    EXPECT_EQ(r.Out, CsvHeader + invalidRow("DE", ',') + invalidRow("ABC", ','));
+    EXPECT_EQ(r.Err, "Quorvantelix: --year 2017 is inconsistent with position 10 ('F') of 1FTEW1E86FFA12345\n");
+    EXPECT_EQ(r.Code, 1);
+}
+
 TEST(BatchRun, WritesOneHeaderBeforeTheFirstRow) {
     RunResult r = runArgs({"--format", "csv", "--batch", "arg"}, "# skipped\n\nabc\r\nde\n");
     EXPECT_EQ(r.Out, CsvHeader + invalidRow("ABC", ',') + invalidRow("DE", ',') + invalidRow("ARG", ','));
