@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "tables/decoder.h"
+#include "tables/rows/about_bmw_catalogue.h"
+#include "tables/rows/about_bmw_fluids.h"
+#include "tables/rows/about_bmw_glossary.h"
+#include "tables/rows/about_bmw_series_names.h"
 #include "tables/rows/rows.h"
 
 namespace {
@@ -387,6 +391,23 @@ TEST(BmwCatalogueExtract, FluidRecordsAscendWithinKeyAndOnlyMinusOneIsNotGiven) 
     size_t built = 0;
     for (const std::string& k : keys) built += decoder().BmwFluidRows.find(k)->size();
     EXPECT_EQ(built, records);
+}
+
+TEST(BmwCatalogueExtract, AboutTextsStateTheShippedCounts) {
+    const Decoder& d = decoder();
+    const auto has = [](const char* text, const std::string& part) {
+        return std::string(text).find(part) != std::string::npos;
+    };
+    EXPECT_TRUE(has(AboutBmwDataPrimary, std::to_string(d.BmwEtkTypeCodes.size()) + " type codes, ")) << AboutBmwDataPrimary;
+    EXPECT_TRUE(has(AboutBmwDataPrimary, std::to_string(d.BmwCodePlantWindows.size()) + " code/plant windows, "))
+        << AboutBmwDataPrimary;
+    EXPECT_TRUE(has(AboutBmwDataPrimary, std::to_string(d.BmwWerkPlantLetters.size()) + " werks")) << AboutBmwDataPrimary;
+    EXPECT_TRUE(has(AboutBmwFluids, ": " + std::to_string(BmwFluidRowsRows.Count) + " fluid rows, " +
+                                        std::to_string(d.BmwFluidRows.size()) + " type codes"))
+        << AboutBmwFluids;
+    EXPECT_TRUE(has(AboutBmwSeriesNames, std::to_string(d.BmwSeriesNames.size()) + " series display names"))
+        << AboutBmwSeriesNames;
+    EXPECT_TRUE(has(AboutBmwGlossary, std::to_string(d.BmwGlossary.size()) + " abbreviations")) << AboutBmwGlossary;
 }
 
 TEST(BmwCatalogueExtract, GeneratedSourcesAreUpToDate) {
