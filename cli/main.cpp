@@ -1,8 +1,12 @@
 // Program entry: read the options, answer an error or a screen request, or
 // build the decoder and run the batch and argument mode or the dialogue.
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -19,7 +23,7 @@
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // Keep the loader from picking up libraries planted next to the program
-    // or in the working directory.
+    // or in the working directory; a failure changes nothing.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 #endif
     RunOptions options = parseOptions(argc, argv);

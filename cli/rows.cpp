@@ -3,15 +3,13 @@
 #include <iostream>
 
 const char* const ColumnNames[ColumnCount] = {
-    "VIN",           "Make",           "Status",         "Period",        "WMI",
-    "WMI_Desc",      "VehicleType",    "VehicleType_Desc", "GVWClass",    "GVWClass_Desc",
-    "Series",        "Series_Desc",    "Engine",         "Engine_Desc",   "CheckDigit",
+    "VIN", "Make", "Status", "Period", "WMI", "WMI_Desc", "VehicleType", "VehicleType_Desc",
+    "GVWClass", "GVWClass_Desc", "Series", "Series_Desc", "Engine", "Engine_Desc", "CheckDigit",
     "CheckDigitExpected", "CheckDigitStatus", "ModelYearCode", "ModelYear", "YearAmbiguous",
-    "Plant",         "Plant_Desc",     "Sequence",       "Market",        "ProductionDate",
-    "EtkPlants",     "Steering",       "Transmission",   "EtkBody",       "EtkEngine",
-    "EtkSeries",     "Fluids",         "VpicModel",      "VpicSeriesTrim", "VpicBody",
-    "VpicEngine",    "VpicFuel",       "VpicDrive",      "VpicPlant",     "Equipment",
-    "FluidVariants", "VpicRestraint",
+    "Plant", "Plant_Desc", "Sequence", "Market", "ProductionDate", "EtkPlants", "Steering",
+    "Transmission", "EtkBody", "EtkEngine", "EtkSeries", "Fluids", "VpicModel", "VpicSeriesTrim",
+    "VpicBody", "VpicEngine", "VpicFuel", "VpicDrive", "VpicPlant", "Equipment", "FluidVariants",
+    "VpicRestraint",
 };
 
 namespace {
