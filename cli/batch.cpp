@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "cli/program_info.h"
 #include "cli/text.h"
@@ -33,9 +34,9 @@ bool standardOutputFailed() { return std::cout.bad() || std::ferror(stdout) != 0
 }  // namespace
 
 void processInputLine(BatchContext& context, const std::string& input) {
-    const std::string trimmed = trimCopy(input);
+    std::string trimmed = trimCopy(input);
     if (!trimmed.empty() && trimmed[0] == '#') return;
-    const std::string vin = toUpperCopy(trimmed);
+    const std::string vin = toUpperCopy(std::move(trimmed));
     if (vin.empty()) return;
 
     if (context.Year != 0 && isValidVinFormat(vin)) {

@@ -171,6 +171,16 @@ TEST(BatchRun, YearContradictionIsReportedNotDecodedAndExitsOne) {
     EXPECT_EQ(csv.Code, 1);
 }
 
+TEST(BatchRun, TheLastValidYearOptionCounts) {
+    RunResult later = runArgs({"--year", "1999", "--year=2015", "--format", "tsv", "1FTEW1E86FFA12345"});
+    EXPECT_EQ(later.Err, "");
+    EXPECT_EQ(later.Code, 0);
+    RunResult earlier = runArgs({"--year=2015", "--year", "1999", "1FTEW1E86FFA12345"});
+    EXPECT_EQ(earlier.Out, "");
+    EXPECT_EQ(earlier.Err, "Quorvantelix: --year 1999 is inconsistent with position 10 ('F') of 1FTEW1E86FFA12345\n");
+    EXPECT_EQ(earlier.Code, 1);
+}
+
 TEST(BatchRun, YearIsNotCheckedForInvalidVins) {
     RunResult r = runArgs({"--year", "2017", "1FTEW1E86FFA1234"});
     EXPECT_EQ(r.Out, invalidLine("1FTEW1E86FFA1234", "wrong length (16 chars; expected 11 or 17)"));
