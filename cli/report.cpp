@@ -9,9 +9,9 @@ namespace {
 
 const char ClosingRule[] = "=========================================\n\n";
 
-// One output line: the pieces joined and a line feed.
-void line(std::string& out, std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) out += piece;
+// One output line: the segments joined and a line feed.
+void line(std::string& out, std::initializer_list<std::string_view> segments) {
+    for (std::string_view segment : segments) out += segment;
     out += '\n';
 }
 
