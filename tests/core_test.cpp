@@ -179,12 +179,12 @@ TEST(MakeDetection, LengthThenBmwThenFordTableThenRegistryForOneF) {
     Decoder d;
     d.BmwGroupWmis.insertFirst("WBA", "BMW AG");
     d.FordWmis.insertFirst("1FT", "Ford Motor Company");
-    d.FordWmis.insertFirst("3FA", "Some other name");
+    d.FordWmis.insertFirst("9ZZ", "Some other name");
     EXPECT_EQ(d.detectMake("WBAHKA12345"), "Ford");       // 11 characters: always Ford
     EXPECT_EQ(d.detectMake("WBA3A5C53DF602812"), "BMW");
     EXPECT_EQ(d.detectMake("1FTEW1E86FFA12345"), "Ford");
-    EXPECT_EQ(d.detectMake("3FAEW1E86FFA12345"), "Ford");  // presence decides, not the value
-    EXPECT_EQ(d.detectMake("2FTEW1E86FFA12345"), "Unknown");
+    EXPECT_EQ(d.detectMake("9ZZEW1E86FFA12345"), "Ford");  // presence decides, not the value
+    EXPECT_EQ(d.detectMake("2HGEW1E86FFA12345"), "Unknown");
     EXPECT_EQ(d.detectMake("1GTEW1E86FFA12345"), "Unknown");
     EXPECT_EQ(d.detectMake("wbA3A5C53DF602812"), "Unknown");
 }
