@@ -265,6 +265,7 @@ struct DateCase {
 
 const DateCase DateCases[] = {
     {"ZZP1", '0', 'A', "00002S", "03-2015 [ETK, werk 11]", 201503, "", "serial 00002S is 100"},
+    {"ZZP5", '0', 'A', "000005", "03-2015 [ETK, werk 31]", 201503, "", "werk index 0"},
     {"ZZP1", '0', 'a', "00002S", "03-2015 [ETK, werk 11]", 201503, "", "lower-case plant letter"},
     {"ZZP2", '0', 'A', "000005", "2015 (month unknown) [ETK]", 0, "", "month unknown, werk past the list"},
     {"ZZP3", '0', 'A', "000000", "12-1999 [ETK, werk 31]", 199912, "", "serial 000000"},
@@ -296,10 +297,11 @@ TEST_F(BmwProductionDate, RangeGivesDateTextMonthAndNote) {
          {start('A', 0, 0, dateCode(1999, 12)), start('A', 35, 0, 2), start('A', 36, 0, 1),
           start('A', 2176782335u, 0, 1)}},
         {"ZZP4", {start('A', 0, 0, INT32_MAX), start('A', 1, 0, INT32_MAX)}},
+        {"ZZP5", {start('A', 0, 10, dateCode(2015, 3), 0)}},
     };
     useRanges(image);
     // Records that settle positions L and M on 2020 and 2021.
-    for (const char* code : {"ZZP1", "ZZP2", "ZZP3", "ZZP4", "ZZP9"}) {
+    for (const char* code : {"ZZP1", "ZZP2", "ZZP3", "ZZP4", "ZZP5", "ZZP9"}) {
         d.BmwEtkTypeCodes.insertFirst(code, etkRecord("Test", 2020, 2021, ""));
     }
     for (const DateCase& c : DateCases) {
