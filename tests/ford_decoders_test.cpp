@@ -58,7 +58,7 @@ const VinCase Cases[] = {
      "V8 7.3 Liter Diesel 1988-1994", "1993", "Oakville, Ontario, Canada", "A00001", true, false},
     {"same VIN, --year 2023 (consistent): 1999 scheme, flag cleared", "2FDKF36M9PCA00001", 2023, "1999+", "2FD",
      "Ford Motor Company of Canada, Ltd.", "Ford / Lincoln, Incomplete Vehicle", "K", "Unknown",
-     "F-Series Super Duty, F-350, DRW, Truck",
+     "F-Series Super Duty, F-350, DRW, Regular Cab Truck",
      "3.7L, 6V V-6 Gasoline, Ford, 275 N.BHP", "2023", "Ontario Truck: Oakville, Ontario", "A00001", false, true},
     {"1987-1996 with year 1998 and W26", "1FTHW26H1WKA00001", 0, "1987-1996 (including 1997-98 F250 HD and F350)",
      "1F", "Ford Motor Company USA", "Ford / Lincoln, Truck (Completed Vehicle)", "H",
