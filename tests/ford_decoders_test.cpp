@@ -96,6 +96,18 @@ const VinCase Cases[] = {
     {"position 10 A with a digit at 7: year 1980 goes to the 1999 decoder", "1FAFP4041AF123456", 0, "1999+", "1FA",
      "Ford Motor Company, USA", "Ford, Passenger Car", "", "N/A (passenger car)", "Mustang Base, 2-Dr. Coupe",
      "Engine spec code not decoded", "1980", "Dearborn: Dearborn, Michigan", "123456", false, false},
+    {"car engine C: both car texts in row order", "1FA6P8CC0J5123456", 0, "1999+", "1FA",
+     "Ford Motor Company, USA", "Ford, Passenger Car", "", "N/A (passenger car)", "Mustang GT, Coupe, 2-Dr. Sedan",
+     "3.0L, V6 Gasoline, Ford, 350 N.BHP w/Prem - FWD,400 N.BHP w/Prem - AWD | 3.0L, GTDI V6 Gasoline, Ford, 400 N.BHP",
+     "2018", "Flat Rock Assembly Plant (AAI): Flat Rock, MI", "123456", false, false},
+    {"same with type T: the one truck text of C, heavy class 6", "1FT6P8CC0J5123456", 0, "1999+", "1FT",
+     "Ford Motor Company, USA", "Ford / Lincoln, Truck (Completed Vehicle)", "6", "19,501 to 26,000 pounds",
+     "Mustang GT, Coupe, 2-Dr. Sedan", "6.7L, V-8 Diesel, Ford, 270/675 N.BHP", "2018",
+     "Flat Rock Assembly Plant (AAI): Flat Rock, MI", "123456", true, false},
+    {"WMI 1ZW is Ford; type W is a passenger car", "1ZWFP8CF0J5123456", 0, "1999+", "1ZW",
+     "Auto Alliance International, Inc.", "Mercury, Passenger Car", "", "N/A (passenger car)",
+     "Mustang GT, Coupe, 2-Dr. Sedan", "5.0L, 4V V-8 Gasoline, Ford, 460 N.BHP Prem", "2018",
+     "Flat Rock Assembly Plant (AAI): Flat Rock, MI", "123456", false, false},
     {"WMI NM0 is Ford; class L is heavy in any scheme", "NM0LS6E40E1123456", 0, "1999+", "NM0",
      "Ford Motor Company, Europe", "Ford, Truck (Completed Vehicle) (Europe)", "L", "Unknown",
      "Transit Connect XL, Short Wheelbase, Van", "3.5L, GTDI V-6 Gasoline, Ford, 375 N.BHP", "2014",
@@ -181,6 +193,19 @@ TEST(FordDecoding, Pre1999HeavyFlagFollowsPositionFourAloneAndWmiHasTwoCharacter
     EXPECT_EQ(s.VehicleType_Desc, "Unknown");
     EXPECT_EQ(s.GVWClass_Desc, "16,001 to 19,500 pounds F350");
     EXPECT_TRUE(s.YearAmbiguous);
+}
+
+TEST(FordDecoding, UnlistedWmiStillDecodesTheRestFrom1999) {
+    DecodeResult r = decoder().decodeFord1999("1FXEW1CT3GF123456");
+    EXPECT_EQ(r.WMI, "1FX");
+    EXPECT_EQ(r.WMI_Desc, "Unknown");
+    EXPECT_EQ(r.VehicleType_Desc, "Unknown");  // X is no type code, and no car
+    EXPECT_EQ(r.GVWClass_Desc, "6,001 to 7,000 pounds");
+    EXPECT_EQ(r.Series_Desc, "F-Series, F-150, 4X2, SuperCrew Truck");
+    EXPECT_EQ(r.Make, "Ford");
+    EXPECT_EQ(r.CheckDigitStatus, "NA");  // judged by the dispatcher, not here
+    EXPECT_EQ(r.CheckDigitExpected, "");
+    EXPECT_FALSE(r.YearFromOption);
 }
 
 TEST(FordDecoding, RepeatedDecodesGiveEqualRecordsAndLeaveTablesUnchanged) {
