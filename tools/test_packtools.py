@@ -7,12 +7,12 @@ run, read back with the expected records, and the verifier must refuse an
 image in which one field has been patched.
 """
 import importlib.machinery
-import importlib.util
 import os
 import sqlite3
 import struct
 import sys
 import tempfile
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,10 +23,11 @@ from packlib import PackError  # noqa: E402
 
 
 def load_tool(name):
-    loader = importlib.machinery.SourceFileLoader(name.replace("-", "_"), os.path.join(HERE, name))
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    """Import a tool script (it has no .py suffix) as a module."""
+    path = os.path.join(HERE, name)
+    module = types.ModuleType(name)
+    module.__file__ = path
+    importlib.machinery.SourceFileLoader(name, path).exec_module(module)
     return module
 
 
