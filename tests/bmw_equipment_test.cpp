@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bmw/equipment.h"
 #include "pack_image_builder.h"
@@ -168,6 +169,31 @@ TEST(BmwEquipmentList, ListCutShortKeepsTheItemsRead) {
     listChassisEquipment(loaded->View, "A000001", r);
     EXPECT_EQ(r.EquipmentHuman, "106 Safety vehicle (SA) [security-relevant]");
     EXPECT_EQ(r.Equipment, "106=Safety vehicle!");
+}
+
+// Every cut of the option-list area, and every byte of it flipped, is read
+// for every chassis; under the sanitizers a stray read would stop the test.
+TEST(BmwEquipmentList, CutOrFlippedOptionListsAreReadSafely) {
+    const EquipmentImage image = baseImage();
+    const BuiltImage whole = buildEquipmentImage(image);
+    auto readAll = [&](const std::vector<unsigned char>& bytes) {
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
+        for (size_t i = 0; i < bytes.size(); ++i) exact[i] = bytes[i];
+        BmwEquipmentPackView view;
+        ASSERT_TRUE(parseBmwEquipmentPack(exact.get(), static_cast<uint32_t>(bytes.size()), view));
+        for (const EquipmentImageChassis& c : image.Chassis) {
+            DecodeResult r;
+            listChassisEquipment(view, c.Chassis, r);
+        }
+    };
+    for (uint32_t size = whole.BulkAt; size <= whole.size(); ++size) {
+        readAll(std::vector<unsigned char>(whole.Bytes.begin(), whole.Bytes.begin() + size));
+    }
+    for (uint32_t at = whole.IndexAt; at < whole.size(); ++at) {
+        std::vector<unsigned char> flipped = whole.Bytes;
+        flipped[at] ^= 0xFF;
+        readAll(flipped);
+    }
 }
 
 TEST(BmwEquipmentList, DecoderLooksUpThroughItsOwnView) {

@@ -207,6 +207,35 @@ TEST(BmwRangeWalk, DamagedRangeDataEndsTheWalk) {
     }
 }
 
+// Every cut of the range area, and every byte of it flipped, is walked for
+// every type code; under the sanitizers a stray read would stop the test.
+TEST(BmwRangeWalk, CutOrFlippedRangeAreaIsWalkedSafely) {
+    const BuiltImage whole = buildRangeImage(walkImage());
+    const char* const codes[] = {"1001", "2002", "3003", "4004", "5005", "6006", "7007", "8008"};
+    auto walkAll = [&](const std::vector<unsigned char>& bytes) {
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[bytes.size()]);
+        for (size_t i = 0; i < bytes.size(); ++i) exact[i] = bytes[i];
+        BmwRangePackView view;
+        ASSERT_TRUE(parseBmwRangePack(exact.get(), static_cast<uint32_t>(bytes.size()), view));
+        for (const char* code : codes) {
+            for (uint32_t serial : {0u, 5u, 100u, 115u, 200u, 0xFFFFFFF5u}) {
+                bool found = false;
+                findProductionRange(view, code, 'A', serial, found);
+                findProductionRange(view, code, 'C', serial, found);
+                EXPECT_TRUE(found) << code;
+            }
+        }
+    };
+    for (uint32_t size = whole.BulkAt; size <= whole.size(); ++size) {
+        walkAll(std::vector<unsigned char>(whole.Bytes.begin(), whole.Bytes.begin() + size));
+    }
+    for (uint32_t at = whole.BulkAt; at < whole.size(); ++at) {
+        std::vector<unsigned char> flipped = whole.Bytes;
+        flipped[at] ^= 0xFF;
+        walkAll(flipped);
+    }
+}
+
 TEST(BmwRangeWalk, HugeDateDeltasDoNotOverflow) {
     RangeImage image;
     image.TypeCodes = {{"AB12", {start('A', 0, 0, INT32_MAX), start('A', 1, 0, INT32_MAX)}},
