@@ -9,12 +9,12 @@ DecodeResult Decoder::decodeFord1980(const std::string& vin) const {
     r.Period = "1980";
     r.VIN = vin;
     r.Series = vinSlice(vin, 1, 3);
-    r.Series_Desc = lookupOr(FordSeries1980, r.Series, "Unknown");
+    r.Series_Desc = lookupFordText(FordSeries1980, r.Series, "Unknown");
     r.Engine = vinSlice(vin, 4, 4);
     r.Engine_Desc = joinDistinctValues(FordEngines1980, r.Engine);
     if (r.Engine_Desc.empty()) r.Engine_Desc = "Unknown";
     r.Plant = vinSlice(vin, 5, 5);
-    r.Plant_Desc = lookupOr(FordPlants1980, r.Plant, "Unknown");
+    r.Plant_Desc = lookupFordText(FordPlants1980, r.Plant, "Unknown");
     r.Sequence = vinSlice(vin, 6, vin.size());
     return r;
 }

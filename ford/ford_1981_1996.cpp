@@ -20,21 +20,21 @@ DecodeResult decodePre1999(const Decoder& d, const PeriodTables& p, const std::s
     r.Period = p.Period;
     r.VIN = vin;
     r.WMI = vinSlice(vin, 1, 2);
-    r.WMI_Desc = lookupOr(d.FordWmis1981To1996, r.WMI, "Unknown");
+    r.WMI_Desc = lookupFordText(d.FordWmis1981To1996, r.WMI, "Unknown");
     r.VehicleType = vinSlice(vin, 3, 3);
-    r.VehicleType_Desc = lookupOr(d.FordVehicleTypes, r.VehicleType, "Unknown");
+    r.VehicleType_Desc = lookupFordText(d.FordVehicleTypes, r.VehicleType, "Unknown");
     r.GVWClass = vinSlice(vin, 4, 4);
-    r.GVWClass_Desc = lookupOr(d.FordGvwClasses1981To1996, r.GVWClass, "Unknown");
+    r.GVWClass_Desc = lookupFordText(d.FordGvwClasses1981To1996, r.GVWClass, "Unknown");
     r.YearAmbiguous = isHeavyGvwrCode(r.GVWClass);
     r.Series = vinSlice(vin, 5, 7);
-    r.Series_Desc = lookupOr(p.Series, r.Series, "Unknown");
+    r.Series_Desc = lookupFordText(p.Series, r.Series, "Unknown");
     r.Engine = vinSlice(vin, 8, 8);
-    r.Engine_Desc = lookupOr(p.Engines, r.Engine, "Unknown");
+    r.Engine_Desc = lookupFordText(p.Engines, r.Engine, "Unknown");
     r.CheckDigit = vinSlice(vin, 9, 9);
     r.ModelYearCode = vinSlice(vin, 10, 10);
-    r.ModelYear = lookupOr(p.ModelYears, r.ModelYearCode, "Unknown");
+    r.ModelYear = lookupFordText(p.ModelYears, r.ModelYearCode, "Unknown");
     r.Plant = vinSlice(vin, 11, 11);
-    r.Plant_Desc = lookupOr(p.Plants, r.Plant, "Unknown");
+    r.Plant_Desc = lookupFordText(p.Plants, r.Plant, "Unknown");
     r.Sequence = vinSlice(vin, 12, vin.size());
     return r;
 }

@@ -26,9 +26,9 @@ DecodeResult Decoder::decodeFord1999(const std::string& vin) const {
     r.Period = "1999+";
     r.VIN = vin;
     r.WMI = vinSlice(vin, 1, 3);
-    r.WMI_Desc = lookupOr(FordWmis, r.WMI, "Unknown");
+    r.WMI_Desc = lookupFordText(FordWmis, r.WMI, "Unknown");
     r.VehicleType = vinSlice(vin, 3, 3);
-    r.VehicleType_Desc = lookupOr(FordVehicleTypes, r.VehicleType, "Unknown");
+    r.VehicleType_Desc = lookupFordText(FordVehicleTypes, r.VehicleType, "Unknown");
     const bool passengerCar = passengerTypeCodes().contains(r.VehicleType);
     const std::string classKey = vinSlice(vin, 4, 4);
     if (passengerCar) {
@@ -36,7 +36,7 @@ DecodeResult Decoder::decodeFord1999(const std::string& vin) const {
         r.GVWClass_Desc = "N/A (passenger car)";
     } else {
         r.GVWClass = classKey;
-        r.GVWClass_Desc = lookupOr(FordGvwClassesFrom1999, classKey, "Unknown");
+        r.GVWClass_Desc = lookupFordText(FordGvwClassesFrom1999, classKey, "Unknown");
     }
     r.CheckDigit = vinSlice(vin, 9, 9);
     r.ModelYearCode = vinSlice(vin, 10, 10);
@@ -45,10 +45,10 @@ DecodeResult Decoder::decodeFord1999(const std::string& vin) const {
     if (r.ModelYear.empty()) r.ModelYear = "Unknown";
     r.YearAmbiguous = !passengerCar && isHeavyGvwrCode(classKey);
     r.Plant = vinSlice(vin, 11, 11);
-    r.Plant_Desc = lookupOr(FordPlantsFrom1999, r.Plant, "Unknown");
+    r.Plant_Desc = lookupFordText(FordPlantsFrom1999, r.Plant, "Unknown");
     r.Sequence = vinSlice(vin, 12, vin.size());
     r.Series = vinSlice(vin, 5, 7);
-    r.Series_Desc = lookupOr(FordSeriesFrom1999, r.Series, "Unknown Ford series");
+    r.Series_Desc = lookupFordText(FordSeriesFrom1999, r.Series, "Unknown Ford series");
     r.Engine = vinSlice(vin, 8, 8);
     r.Engine_Desc = joinDistinctValues(passengerCar ? FordCarEnginesFrom1999 : FordTruckEnginesFrom1999, r.Engine);
     if (r.Engine_Desc.empty()) r.Engine_Desc = "Engine spec code not decoded";

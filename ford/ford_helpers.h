@@ -11,4 +11,4 @@
 bool isHeavyGvwrCode(const std::string& code);
 
 // The table's text for key, or missText when the key is absent. Never inserts.
-std::string lookupOr(const StringMap& table, const std::string& key, const char* missText);
+std::string lookupFordText(const StringMap& table, const std::string& key, const char* missText);

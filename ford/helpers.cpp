@@ -33,7 +33,7 @@ bool isHeavyGvwrCode(const std::string& code) {
     return false;
 }
 
-std::string lookupOr(const StringMap& table, const std::string& key, const char* missText) {
+std::string lookupFordText(const StringMap& table, const std::string& key, const char* missText) {
     const std::string* text = table.find(key);
     return text != nullptr ? *text : std::string(missText);
 }
