@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* textOf(const char* text) { return text != nullptr ? text : ""; }
-
 bool isCapacityLabel(const char* label) {
     static const char* const Labels[] = {"engine oil", "gearbox", "rear axle", "coolant", "brake fluid"};
     for (const char* capacity : Labels) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* textOf(const char* text) { return text != nullptr ? text : ""; }
-
 // The werk of the letter's first "letter=" occurrence, which counts only at
 // the start of the list or right after a ";". Empty when it does not count.
 std::string werkOfLetter(std::string_view plants, const std::string& letter) {

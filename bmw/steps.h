@@ -19,6 +19,9 @@ struct BmwWorkingValues {
     TypeCodeSource Source = TypeCodeSource::None;
 };
 
+// Record texts are never null in the built-in rows; a null one reads as "".
+inline const char* textOf(const char* text) { return text != nullptr ? text : ""; }
+
 // The years position 10 stands for in the two cycles, 0 where a cycle has none.
 struct CycleReadings {
     int32_t First = 0;

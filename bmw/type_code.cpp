@@ -5,12 +5,6 @@
 #include "bmw/steps.h"
 #include "core/vin_core.h"
 
-namespace {
-
-const char* textOf(const char* text) { return text != nullptr ? text : ""; }
-
-}  // namespace
-
 void applyTypeCode(const Decoder& decoder, const std::string& vin, BmwWorkingValues& work, DecodeResult& result) {
     work.TypeCode = vinSlice(vin, 4, 7);
     result.Series = work.TypeCode;

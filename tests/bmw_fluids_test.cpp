@@ -153,7 +153,9 @@ TEST(BmwFluidText, ColumnValuesFollowTheirRules) {
         const std::vector<std::string> values = valuesOf(c.Row);
         ASSERT_EQ(values.size(), 10u) << c.Why;
         EXPECT_EQ(values[c.Column], c.Value) << c.Why;
-        if (c.Column == 0) EXPECT_EQ(values[0].find('\0'), std::string::npos) << c.Why;
+        if (c.Column == 0) {
+            EXPECT_EQ(values[0].find('\0'), std::string::npos) << c.Why;
+        }
     }
 }
 
