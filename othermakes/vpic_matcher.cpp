@@ -42,24 +42,160 @@ bool findVpicBlock(const VpicPatternPackView& view, const unsigned char key[Vpic
     return false;
 }
 
-// Most varints in a block are one byte; those are taken here without a call.
-inline bool nextVarint(const unsigned char* data, uint32_t size, uint32_t& pos, uint32_t& value) {
-    if (pos < size && data[pos] < 0x80) {
-        value = data[pos++];
-        return true;
+// The walk's cursor over the pattern data: a pointer, the area's end, and the
+// area itself for the shared varint reader. Every read first compares with End.
+struct Cursor {
+    const unsigned char* At;
+    const unsigned char* End;
+    const unsigned char* Data;
+    uint32_t Size;
+
+    bool atEnd() const { return At >= End; }
+    uint32_t left() const { return static_cast<uint32_t>(End - At); }
+
+    // readVarint, unrolled for the common case of five or more bytes left
+    // (string indexes run to three bytes); near the end the shared reader
+    // decides, so both give the same answer.
+    bool varint(uint32_t& value) {
+        if (End - At >= 5) {
+            uint32_t b = At[0];
+            if (b < 0x80) {
+                value = b;
+                At += 1;
+                return true;
+            }
+            uint32_t v = b & 0x7Fu;
+            b = At[1];
+            v |= (b & 0x7Fu) << 7;
+            if (b < 0x80) {
+                value = v;
+                At += 2;
+                return true;
+            }
+            b = At[2];
+            v |= (b & 0x7Fu) << 14;
+            if (b < 0x80) {
+                value = v;
+                At += 3;
+                return true;
+            }
+            b = At[3];
+            v |= (b & 0x7Fu) << 21;
+            if (b < 0x80) {
+                value = v;
+                At += 4;
+                return true;
+            }
+            b = At[4];
+            v |= (b & 0x7Fu) << 28;  // only four payload bits fit
+            value = v;
+            At += 5;
+            return b < 0x80;
+        }
+        uint32_t pos = static_cast<uint32_t>(At - Data);
+        const bool ok = readVarint(Data, Size, pos, value);
+        At = Data + pos;
+        return ok;
     }
-    return readVarint(data, size, pos, value);
+};
+
+// Passes one varint as readVarint would read it: false when the area ends
+// first or the fifth byte still has its continuation bit.
+inline bool skipVarint(const unsigned char*& at, const unsigned char* end) {
+    for (int taken = 0; taken < 5; ++taken) {
+        if (at >= end) return false;
+        if (*at++ < 0x80) return true;
+    }
+    return false;
+}
+
+// Parses `count` patterns of a group that applies to no year asked for.
+// False where the walk has to stop. Most of a block is passed here, so the
+// cursor is kept in a local.
+bool skipPatterns(Cursor& c, uint32_t count) {
+    const unsigned char* at = c.At;
+    const unsigned char* const end = c.End;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (at >= end) return false;
+        const uint32_t elementCount = *at++;
+        for (uint32_t l = 0; l < elementCount; ++l) {
+            if (at >= end) return false;
+            if (*at++ != KindCharSet) continue;
+            if (at >= end) return false;
+            const uint32_t members = *at++;
+            if (members > static_cast<size_t>(end - at)) return false;
+            at += members;
+        }
+        if (at >= end) return false;
+        const uint32_t assignmentCount = *at++;
+        for (uint32_t a = 0; a < assignmentCount; ++a) {
+            if (at >= end) return false;
+            ++at;  // element id
+            if (!skipVarint(at, end)) return false;
+        }
+    }
+    c.At = at;
+    return true;
 }
 
 // What one year's match holds while the block is walked.
 struct YearState {
     int32_t Year = 0;
-    bool Applies = false;
     bool Assigned = false;
     uint32_t ChosenMask = 0;
     int32_t Best[VpicElementCount];
     uint32_t Chosen[VpicElementCount];
 };
+
+// Parses `count` patterns of a group that applies to the years in applyMask
+// (bit i: year i), applying the assignments of those that match in full.
+// False where the walk has to stop.
+template <int N>
+bool matchPatterns(Cursor& c, uint32_t count, unsigned applyMask, const unsigned char* subject, size_t subjectSize,
+                   YearState* state) {
+    for (uint32_t i = 0; i < count; ++i) {
+        if (c.atEnd()) return false;
+        const uint32_t elementCount = *c.At++;
+        bool candidate = subjectSize >= elementCount;
+        int32_t specificity = 0;
+        for (uint32_t l = 0; l < elementCount; ++l) {
+            if (c.atEnd()) return false;
+            const unsigned char kind = *c.At++;
+            if (kind == KindAnyChar) continue;
+            if (kind == KindCharSet) {
+                if (c.atEnd()) return false;
+                const uint32_t members = *c.At++;
+                if (members > c.left()) return false;
+                if (candidate) {
+                    ++specificity;
+                    candidate = members != 0 && std::memchr(c.At, subject[l], members) != nullptr;
+                }
+                c.At += members;
+            } else if (candidate) {
+                ++specificity;
+                candidate = subject[l] == kind;
+            }
+        }
+        if (c.atEnd()) return false;
+        const uint32_t assignmentCount = *c.At++;
+        for (uint32_t a = 0; a < assignmentCount; ++a) {
+            if (c.atEnd()) return false;
+            const uint32_t elementId = *c.At++;
+            uint32_t stringIndex = 0;
+            if (!c.varint(stringIndex)) return false;
+            if (!candidate || elementId >= VpicElementCount) continue;
+            for (int y = 0; y < N; ++y) {
+                YearState& s = state[y];
+                if (!(applyMask & (1u << y)) || specificity <= s.Best[elementId]) continue;
+                s.Best[elementId] = specificity;
+                s.Chosen[elementId] = stringIndex;
+                s.ChosenMask |= 1u << elementId;
+                s.Assigned = true;
+            }
+        }
+    }
+    return true;
+}
 
 // Walks the block at dataOffset for N model years at once; the bytes decide
 // where a walk stops, the year only which assignments apply, so each year's
@@ -70,16 +206,16 @@ template <int N>
 bool walkVpicBlock(const Decoder& decoder, uint32_t dataOffset, std::string_view subject, const int32_t* years,
                    VpicResult* results, bool* returnValues) {
     const VpicPatternPackView& view = decoder.VpicPatterns;
-    const unsigned char* data = view.Patterns;
-    const uint32_t size = view.PatternsSize;
     const unsigned char* subjectBytes = reinterpret_cast<const unsigned char*>(subject.data());
     const size_t subjectSize = subject.size();
 
-    uint32_t pos = dataOffset;
+    // A DataOffset past the end is not tested on its own: the first read fails.
+    const uint32_t start = dataOffset < view.PatternsSize ? dataOffset : view.PatternsSize;
+    Cursor c{view.Patterns + start, view.Patterns + view.PatternsSize, view.Patterns, view.PatternsSize};
     uint32_t makeId = 0;
     uint32_t groupCount = 0;
-    if (!nextVarint(data, size, pos, makeId)) return false;
-    if (!nextVarint(data, size, pos, groupCount)) return false;
+    if (!c.varint(makeId)) return false;
+    if (!c.varint(groupCount)) return false;
     if (groupCount > MaxGroupCount) return false;
 
     YearState state[N];
@@ -97,90 +233,31 @@ bool walkVpicBlock(const Decoder& decoder, uint32_t dataOffset, std::string_view
         for (int i = 0; i < N; ++i) results[i].Elements[VpicElement::Make] = make;
     }
 
-    bool complete = false;
-    for (uint32_t group = 0;; ++group) {
-        if (group == groupCount) {
-            complete = true;
+    bool complete = true;
+    for (uint32_t group = 0; group < groupCount; ++group) {
+        if (c.left() < 4) {
+            complete = false;
             break;
         }
-        if (pos > size || size - pos < 4) break;
-        const int32_t yearFrom = static_cast<int32_t>(data[pos] | data[pos + 1] << 8);
-        const int32_t yearTo = static_cast<int32_t>(data[pos + 2] | data[pos + 3] << 8);
-        pos += 4;
+        const int32_t yearFrom = static_cast<int32_t>(c.At[0] | c.At[1] << 8);
+        const int32_t yearTo = static_cast<int32_t>(c.At[2] | c.At[3] << 8);
+        c.At += 4;
         uint32_t patternCount = 0;
-        if (!nextVarint(data, size, pos, patternCount)) break;
-        bool anyApplies = false;
+        if (!c.varint(patternCount)) {
+            complete = false;
+            break;
+        }
+        unsigned applyMask = 0;
         for (int i = 0; i < N; ++i) {
             const int32_t y = state[i].Year;
-            state[i].Applies = (yearFrom == 0 || y >= yearFrom) && (yearTo == 0 || y <= yearTo);
-            anyApplies |= state[i].Applies;
+            if ((yearFrom == 0 || y >= yearFrom) && (yearTo == 0 || y <= yearTo)) applyMask |= 1u << i;
         }
-
-        bool stopped = false;
-        for (uint32_t pattern = 0; pattern < patternCount; ++pattern) {
-            if (pos >= size) {
-                stopped = true;
-                break;
-            }
-            const uint32_t elementCount = data[pos++];
-            bool candidate = anyApplies && subjectSize >= elementCount;
-            int32_t specificity = 0;
-            for (uint32_t l = 0; l < elementCount; ++l) {
-                if (pos >= size) {
-                    stopped = true;
-                    break;
-                }
-                const unsigned char kind = data[pos++];
-                if (kind == KindAnyChar) continue;
-                if (kind == KindCharSet) {
-                    if (pos >= size) {
-                        stopped = true;
-                        break;
-                    }
-                    const uint32_t members = data[pos++];
-                    if (members > size - pos) {
-                        stopped = true;
-                        break;
-                    }
-                    if (candidate) {
-                        ++specificity;
-                        candidate = members != 0 && std::memchr(data + pos, subjectBytes[l], members) != nullptr;
-                    }
-                    pos += members;
-                } else if (candidate) {
-                    ++specificity;
-                    candidate = subjectBytes[l] == kind;
-                }
-            }
-            if (stopped || pos >= size) {
-                stopped = true;
-                break;
-            }
-            const uint32_t assignmentCount = data[pos++];
-            for (uint32_t a = 0; a < assignmentCount; ++a) {
-                if (pos >= size) {
-                    stopped = true;
-                    break;
-                }
-                const uint32_t elementId = data[pos++];
-                uint32_t stringIndex = 0;
-                if (!nextVarint(data, size, pos, stringIndex)) {
-                    stopped = true;
-                    break;
-                }
-                if (!candidate || elementId >= VpicElementCount) continue;
-                for (int i = 0; i < N; ++i) {
-                    YearState& s = state[i];
-                    if (!s.Applies || specificity <= s.Best[elementId]) continue;
-                    s.Best[elementId] = specificity;
-                    s.Chosen[elementId] = stringIndex;
-                    s.ChosenMask |= 1u << elementId;
-                    s.Assigned = true;
-                }
-            }
-            if (stopped) break;
+        const bool ok = applyMask ? matchPatterns<N>(c, patternCount, applyMask, subjectBytes, subjectSize, state)
+                                  : skipPatterns(c, patternCount);
+        if (!ok) {
+            complete = false;
+            break;
         }
-        if (stopped) break;
     }
 
     // The winners become strings now; a walk that stopped keeps them too.

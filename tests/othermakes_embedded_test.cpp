@@ -45,6 +45,45 @@ TEST(OtherMakesEmbedded, RegistryNamesManufacturerCountryAndType) {
     }
 }
 
+TEST(OtherMakesEmbedded, VpicPatternsGiveMakeModelBodyAndFuel) {
+    EmbeddedDecoder e;
+    ASSERT_TRUE(e.Vpic) << "the embedded vPIC pattern pack does not load";
+    struct Case {
+        const char* vin;
+        const char* make;
+        const char* model;
+        const char* body;
+        const char* fuel;
+        const char* year;
+    } cases[] = {
+        {"1HGCM82633A004352", "Honda", "Accord", "Coupe", "Gasoline", "2003"},
+        {"5YJ3E1EA2KF317000", "Tesla", "Model 3", "Sedan/Saloon", "Electric", "2019 (resolved via vPIC schema window)"},
+        {"JN1AZ4EH7DM430111", "Nissan", "370Z", "Coupe", "Gasoline", "2013"},
+    };
+    for (const Case& c : cases) {
+        const DecodeResult r = e.D.decodeVin(c.vin, 0);
+        EXPECT_EQ(r.Make, c.make) << c.vin;
+        EXPECT_EQ(r.VpicModel, c.model) << c.vin;
+        EXPECT_EQ(r.VpicBody, c.body) << c.vin;
+        EXPECT_EQ(r.VpicFuel, c.fuel) << c.vin;
+        EXPECT_EQ(r.ModelYear, c.year) << c.vin;
+        EXPECT_EQ(r.Series_Desc, "decoded via vPIC patterns (see below)") << c.vin;
+    }
+}
+
+TEST(OtherMakesEmbedded, SmallVolumeVinUsesItsOwnPatternBlock) {
+    EmbeddedDecoder e;
+    ASSERT_TRUE(e.Wmi && e.Vpic) << "an embedded pack does not load";
+    // Positions 1-3 "109" with 12-14 "123": the registry's and the pattern
+    // pack's small-volume key.
+    const DecodeResult r = e.D.decodeVin("109AAAAA8FA123001", 0);
+    EXPECT_EQ(r.WMI_Desc, "OK Trailer Mfg. (UNITED STATES (USA)) [vPIC, small-volume WMI 1-3+12-14]");
+    EXPECT_EQ(r.Make, "OK Trailer Mfg.");
+    EXPECT_EQ(r.VpicModel, "OK Trailer Mfg.");
+    EXPECT_EQ(r.VpicBody, "Trailer");
+    EXPECT_EQ(r.ModelYear, "2015 (resolved via vPIC schema window)");
+}
+
 TEST(OtherMakesEmbedded, SmallVolumeMakerIsNamedByPositions12To14) {
     EmbeddedDecoder e;
     ASSERT_TRUE(e.Wmi) << "the embedded WMI registry does not load";
