@@ -4,6 +4,7 @@
 // Usage: othermakes_driver FILE [ROUNDS]
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
