@@ -1,6 +1,8 @@
 // The structural decode of a 17-character VIN of a make without a deep
 // decoder: positional fields, the registry's manufacturer, the model year
 // and the vPIC patterns.
+#include <utility>
+
 #include "core/vin_core.h"
 #include "tables/decoder.h"
 
@@ -17,16 +19,16 @@ DecodeResult Decoder::decodeStructural(const std::string& vin, const std::string
 
     r.WMI_Desc = "Unknown manufacturer";
     r.VehicleType_Desc = NotDecoded;
-    const WmiResult registry = lookupWmi(vin);
+    WmiResult registry = lookupWmi(vin);
     if (registry.Found) {
-        r.WMI_Desc = registry.ManufacturerName;
+        r.WMI_Desc = std::move(registry.ManufacturerName);
         if (!registry.CountryName.empty()) {
             r.WMI_Desc += " (";
             r.WMI_Desc += registry.CountryName;
             r.WMI_Desc += ')';
         }
         r.WMI_Desc += registry.SmallVolume ? " [vPIC, small-volume WMI 1-3+12-14]" : " [vPIC]";
-        if (!registry.VehicleTypeName.empty()) r.VehicleType_Desc = registry.VehicleTypeName + " [vPIC]";
+        if (!registry.VehicleTypeName.empty()) r.VehicleType_Desc = std::move(registry.VehicleTypeName) + " [vPIC]";
     }
 
     r.GVWClass.clear();

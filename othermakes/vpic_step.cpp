@@ -2,6 +2,7 @@
 // pack and writes what it finds into the record.
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "core/vin_core.h"
 #include "tables/decoder.h"
