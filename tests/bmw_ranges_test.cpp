@@ -258,6 +258,10 @@ protected:
     void SetUp() override {
         insertBmwIdentificationRows(d);
         d.loadBmwRanges();  // spends the once-only load; the view is replaced below
+        // No vPIC patterns, so the year ladder cannot settle a year past the
+        // production-date rung whatever pattern pack is embedded.
+        d.loadVpicPatterns();
+        d.VpicPatterns = VpicPatternPackView{};
     }
     void useRanges(const RangeImage& image) {
         loaded = loadImage(image);
