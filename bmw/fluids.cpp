@@ -138,7 +138,9 @@ void Decoder::describeFluidVariants(DecodeResult& result, const std::vector<cons
         if (productionMonth == 0) result.FluidVariantSummary += " (production month unknown)";
         for (size_t r = 0; r < count; ++r) {
             const std::vector<FluidColumn>& row = described[r];
-            std::string line = "[" + std::to_string(r + 1) + "]";
+            std::string line(1, '[');  // appended piecewise: g++ 12 misreports "[" + string at -O2
+            line += std::to_string(r + 1);
+            line += ']';
             if (differs[Transmission] || differs[GearboxModel]) {
                 line += " " + row[Transmission].Value;
                 if (!row[GearboxModel].Value.empty()) line += " / " + row[GearboxModel].Value;
