@@ -12,7 +12,6 @@ namespace {
 
 class BmwDecoderSteps : public ::testing::Test {
 protected:
-    void SetUp() override { insertBmwIdentificationRows(d); }
     Decoder d;
 };
 

@@ -8,7 +8,6 @@
 
 #include "bmw/fluid_text.h"
 #include "bmw/steps.h"
-#include "bmw_fixture_tables.h"
 #include "tables/decoder.h"
 
 namespace {

@@ -14,7 +14,6 @@ std::string vinOf(const std::string& typeCode, char plant, const std::string& wm
 
 class BmwPlantStep : public ::testing::Test {
 protected:
-    void SetUp() override { insertBmwIdentificationRows(d); }
     Decoder d;
 };
 

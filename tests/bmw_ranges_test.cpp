@@ -10,9 +10,9 @@
 
 #include "bmw/production_range.h"
 #include "bmw/steps.h"
-#include "bmw_fixture_tables.h"
 #include "pack_image_builder.h"
 #include "packs/readers.h"
+#include "bmw_fixture_tables.h"
 #include "tables/decoder.h"
 
 namespace {
@@ -256,7 +256,6 @@ TEST(BmwRangeWalk, HugeDateDeltasDoNotOverflow) {
 class BmwProductionDate : public ::testing::Test {
 protected:
     void SetUp() override {
-        insertBmwIdentificationRows(d);
         d.loadBmwRanges();  // spends the once-only load; the view is replaced below
         // No vPIC patterns, so the year ladder cannot settle a year past the
         // production-date rung whatever pattern pack is embedded.
