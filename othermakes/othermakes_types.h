@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // The registry's answer for one VIN; a default record is a miss.
 struct WmiResult {
@@ -49,6 +51,34 @@ struct VpicResult {
     bool Found = false;
     int32_t Year = 0;
     std::array<std::string, VpicElementCount> Elements;
+};
+
+// Where the year groups of the pattern blocks begin, learned by the first
+// walk of each block. The pack stores no group lengths, so without it every
+// walk parses all groups of a block, also those of years nobody asked for;
+// with it a later walk goes straight to the groups whose years can apply.
+// Only groups that a walk read to their end are recorded; a block whose walk
+// stopped keeps where the group that stopped it begins, so later walks stop
+// in the same place. Learned from one view of the pack: it is forgotten when
+// the view's areas change. Its size is bounded by the blocks walked.
+struct VpicIndexedGroup {
+    uint16_t YearFrom = 0;
+    uint16_t YearTo = 0;
+    uint32_t PatternsAt = 0;  // first pattern, from the start of the pattern data
+    uint32_t PatternCount = 0;
+};
+struct VpicIndexedBlock {
+    uint32_t FirstGroup = 0;  // into VpicGroupIndex::Groups
+    uint32_t GroupCount = 0;  // groups read to their end, from the block's first on
+    uint32_t StopAt = 0;      // start of the group that stopped the walk, if any
+};
+struct VpicGroupIndex {
+    const unsigned char* Patterns = nullptr;
+    uint32_t PatternsSize = 0;
+    const unsigned char* WmiIndex = nullptr;
+    uint32_t WmiCount = 0;
+    std::unordered_map<uint32_t, VpicIndexedBlock> Blocks;  // by index entry
+    std::vector<VpicIndexedGroup> Groups;
 };
 
 // The non-empty texts of the list, in order, with the separator between each

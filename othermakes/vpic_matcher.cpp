@@ -1,7 +1,11 @@
 // The vPIC pattern matcher: one binary search over the pattern pack's index
-// and one forward pass over the key's block, read in place. Strings are made
-// only for the assignments that win, once the walk is over.
+// and one forward pass over the key's block, read in place. The first walk of
+// a block notes where its year groups begin; later walks read only the groups
+// whose years apply. Strings are made only for the assignments that win, once
+// the walk is over.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "packs/readers.h"
 #include "tables/decoder.h"
@@ -21,8 +25,10 @@ void makeVpicKey(std::string_view text, unsigned char key[VpicKeySize]) {
         key[i] = i < text.size() ? static_cast<unsigned char>(text[i]) : static_cast<unsigned char>(' ');
 }
 
-// Binary search of the index; on a hit, the block's offset in the pattern data.
-bool findVpicBlock(const VpicPatternPackView& view, const unsigned char key[VpicKeySize], uint32_t& dataOffset) {
+// Binary search of the index; on a hit, the block's offset in the pattern data
+// and the entry's number.
+bool findVpicBlock(const VpicPatternPackView& view, const unsigned char key[VpicKeySize], uint32_t& dataOffset,
+                   uint32_t& entryAt) {
     if (!view.Loaded) return false;
     uint32_t lo = 0;
     uint32_t hi = view.WmiCount;
@@ -36,6 +42,7 @@ bool findVpicBlock(const VpicPatternPackView& view, const unsigned char key[Vpic
             hi = mid;
         } else {
             dataOffset = readU32Le(entry, VpicDataOffsetAt);
+            entryAt = mid;
             return true;
         }
     }
@@ -197,14 +204,57 @@ bool matchPatterns(Cursor& c, uint32_t count, unsigned applyMask, const unsigned
     return true;
 }
 
-// Walks the block at dataOffset for N model years at once; the bytes decide
+// Bit i set when the group's years take in year i.
+template <int N>
+unsigned yearMask(const YearState* state, int32_t yearFrom, int32_t yearTo) {
+    unsigned mask = 0;
+    for (int i = 0; i < N; ++i) {
+        const int32_t y = state[i].Year;
+        if ((yearFrom == 0 || y >= yearFrom) && (yearTo == 0 || y <= yearTo)) mask |= 1u << i;
+    }
+    return mask;
+}
+
+// Reads year groups `group` .. groupCount - 1 from the cursor, matching those
+// that apply and parsing the others. False where the walk has to stop; the
+// cursor then stands on the start of the group that stopped it. With `learned`,
+// each group read to its end is appended there.
+template <int N>
+bool walkGroups(Cursor& c, uint32_t group, uint32_t groupCount, const unsigned char* subject, size_t subjectSize,
+                YearState* state, std::vector<VpicIndexedGroup>* learned) {
+    for (; group < groupCount; ++group) {
+        const unsigned char* const groupStart = c.At;
+        if (c.left() < 4) return false;
+        const uint16_t yearFrom = static_cast<uint16_t>(c.At[0] | c.At[1] << 8);
+        const uint16_t yearTo = static_cast<uint16_t>(c.At[2] | c.At[3] << 8);
+        c.At += 4;
+        uint32_t patternCount = 0;
+        if (!c.varint(patternCount)) {
+            c.At = groupStart;
+            return false;
+        }
+        const uint32_t patternsAt = static_cast<uint32_t>(c.At - c.Data);
+        const unsigned applyMask = yearMask<N>(state, yearFrom, yearTo);
+        const bool ok = applyMask ? matchPatterns<N>(c, patternCount, applyMask, subject, subjectSize, state)
+                                  : skipPatterns(c, patternCount);
+        if (!ok) {
+            c.At = groupStart;
+            return false;
+        }
+        if (learned) learned->push_back({yearFrom, yearTo, patternsAt, patternCount});
+    }
+    return true;
+}
+
+// Walks the block of index entry `entry` (at dataOffset) for N model years at
+// once; the bytes decide
 // where a walk stops, the year only which assignments apply, so each year's
 // outcome equals that of a walk of its own. False when the block's head could
 // not be read (results untouched); otherwise returnValues[i] is the assigned
 // flag of year i, and Found/Year are written only when the whole block was read.
 template <int N>
-bool walkVpicBlock(const Decoder& decoder, uint32_t dataOffset, std::string_view subject, const int32_t* years,
-                   VpicResult* results, bool* returnValues) {
+bool walkVpicBlock(const Decoder& decoder, uint32_t entry, uint32_t dataOffset, std::string_view subject,
+                   const int32_t* years, VpicResult* results, bool* returnValues) {
     const VpicPatternPackView& view = decoder.VpicPatterns;
     const unsigned char* subjectBytes = reinterpret_cast<const unsigned char*>(subject.data());
     const size_t subjectSize = subject.size();
@@ -233,31 +283,41 @@ bool walkVpicBlock(const Decoder& decoder, uint32_t dataOffset, std::string_view
         for (int i = 0; i < N; ++i) results[i].Elements[VpicElement::Make] = make;
     }
 
+    // Groups known from an earlier walk of this block are visited straight
+    // from the index: those of other years are not read at all, and those that
+    // apply are matched from their first pattern. Their parse succeeded before
+    // and depends on no year or subject, so it succeeds again.
+    VpicGroupIndex& index = decoder.VpicGroups;
+    const auto known = index.Blocks.find(entry);
     bool complete = true;
-    for (uint32_t group = 0; group < groupCount; ++group) {
-        if (c.left() < 4) {
-            complete = false;
-            break;
+    uint32_t group = 0;
+    if (known != index.Blocks.end()) {
+        const VpicIndexedBlock& block = known->second;
+        const VpicIndexedGroup* g = index.Groups.data() + block.FirstGroup;
+        const uint32_t knownGroups = std::min(block.GroupCount, groupCount);
+        for (; group < knownGroups; ++group, ++g) {
+            const unsigned applyMask = yearMask<N>(state, g->YearFrom, g->YearTo);
+            if (!applyMask) continue;
+            c.At = c.Data + g->PatternsAt;
+            if (!matchPatterns<N>(c, g->PatternCount, applyMask, subjectBytes, subjectSize, state)) {
+                complete = false;
+                break;
+            }
         }
-        const int32_t yearFrom = static_cast<int32_t>(c.At[0] | c.At[1] << 8);
-        const int32_t yearTo = static_cast<int32_t>(c.At[2] | c.At[3] << 8);
-        c.At += 4;
-        uint32_t patternCount = 0;
-        if (!c.varint(patternCount)) {
-            complete = false;
-            break;
+        // A block whose walk stopped: read on from the group that stopped it,
+        // as the walk that learned the block did, to stop in the same place.
+        if (complete && group < groupCount) {
+            c.At = c.Data + block.StopAt;
+            complete = walkGroups<N>(c, group, groupCount, subjectBytes, subjectSize, state, nullptr);
         }
-        unsigned applyMask = 0;
-        for (int i = 0; i < N; ++i) {
-            const int32_t y = state[i].Year;
-            if ((yearFrom == 0 || y >= yearFrom) && (yearTo == 0 || y <= yearTo)) applyMask |= 1u << i;
-        }
-        const bool ok = applyMask ? matchPatterns<N>(c, patternCount, applyMask, subjectBytes, subjectSize, state)
-                                  : skipPatterns(c, patternCount);
-        if (!ok) {
-            complete = false;
-            break;
-        }
+    } else {
+        // First walk of the block: the groups are recorded as they are read.
+        VpicIndexedBlock block;
+        block.FirstGroup = static_cast<uint32_t>(index.Groups.size());
+        complete = walkGroups<N>(c, 0, groupCount, subjectBytes, subjectSize, state, &index.Groups);
+        block.GroupCount = static_cast<uint32_t>(index.Groups.size()) - block.FirstGroup;
+        block.StopAt = static_cast<uint32_t>(c.At - c.Data);
+        index.Blocks.emplace(entry, block);
     }
 
     // The winners become strings now; a walk that stopped keeps them too.
@@ -274,13 +334,29 @@ bool walkVpicBlock(const Decoder& decoder, uint32_t dataOffset, std::string_view
     return true;
 }
 
+// The group index belongs to the view it was learned from; a view that now
+// shows other areas starts it afresh.
+void syncGroupIndex(const VpicPatternPackView& view, VpicGroupIndex& index) {
+    if (index.Patterns == view.Patterns && index.PatternsSize == view.PatternsSize &&
+        index.WmiIndex == view.WmiIndex && index.WmiCount == view.WmiCount)
+        return;
+    index = VpicGroupIndex{};
+    index.Patterns = view.Patterns;
+    index.PatternsSize = view.PatternsSize;
+    index.WmiIndex = view.WmiIndex;
+    index.WmiCount = view.WmiCount;
+}
+
 }  // namespace
+
+void Decoder::forgetVpicGroupIndex() const { VpicGroups = VpicGroupIndex{}; }
 
 bool Decoder::hasVpicBlock(std::string_view keyText) const {
     unsigned char key[VpicKeySize];
     makeVpicKey(keyText, key);
     uint32_t dataOffset = 0;
-    return findVpicBlock(VpicPatterns, key, dataOffset);
+    uint32_t entry = 0;
+    return findVpicBlock(VpicPatterns, key, dataOffset, entry);
 }
 
 bool Decoder::matchVpicPatterns(std::string_view keyText, std::string_view subject, int32_t year,
@@ -288,9 +364,11 @@ bool Decoder::matchVpicPatterns(std::string_view keyText, std::string_view subje
     unsigned char key[VpicKeySize];
     makeVpicKey(keyText, key);
     uint32_t dataOffset = 0;
-    if (!findVpicBlock(VpicPatterns, key, dataOffset)) return false;
+    uint32_t entry = 0;
+    if (!findVpicBlock(VpicPatterns, key, dataOffset, entry)) return false;
+    syncGroupIndex(VpicPatterns, VpicGroups);
     bool assigned = false;
-    if (!walkVpicBlock<1>(*this, dataOffset, subject, &year, &result, &assigned)) return false;
+    if (!walkVpicBlock<1>(*this, entry, dataOffset, subject, &year, &result, &assigned)) return false;
     return assigned;
 }
 
@@ -301,6 +379,8 @@ void Decoder::matchVpicPatternsTwoYears(std::string_view keyText, std::string_vi
     unsigned char key[VpicKeySize];
     makeVpicKey(keyText, key);
     uint32_t dataOffset = 0;
-    if (!findVpicBlock(VpicPatterns, key, dataOffset)) return;
-    walkVpicBlock<2>(*this, dataOffset, subject, years, results, returnValues);
+    uint32_t entry = 0;
+    if (!findVpicBlock(VpicPatterns, key, dataOffset, entry)) return;
+    syncGroupIndex(VpicPatterns, VpicGroups);
+    walkVpicBlock<2>(*this, entry, dataOffset, subject, years, results, returnValues);
 }

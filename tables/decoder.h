@@ -62,6 +62,12 @@ public:
     // True when the loaded pattern pack's index holds a block under the key
     // (padded with spaces to six).
     bool hasVpicBlock(std::string_view key) const;
+    // Year-group start offsets learned by the matcher's walks (see
+    // VpicGroupIndex). Mutable: a cache of the const matcher that changes no
+    // result. Anything that points VpicPatterns at other bytes after a match
+    // must call forgetVpicGroupIndex.
+    mutable VpicGroupIndex VpicGroups;
+    void forgetVpicGroupIndex() const;
     DecodeResult decodeStructural(const std::string& vin, const std::string& make, int32_t assertedYear);
 
     // ---- BMW decoding (bmw/) ----

@@ -30,6 +30,7 @@ struct PackedDecoder {
         Vpic = std::move(image);
         D.loadVpicPatterns();
         ASSERT_TRUE(parseVpicPatternPack(Vpic.Bytes.data(), Vpic.size(), D.VpicPatterns));
+        D.forgetVpicGroupIndex();  // the new image may sit where the old one was
     }
 };
 

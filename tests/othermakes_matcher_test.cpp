@@ -368,6 +368,58 @@ TEST(VpicMatcher, WalkStopsInADamagedBlockKeepingWhatItApplied) {
     EXPECT_EQ(r.Elements[E::Series], "s4");
 }
 
+// Later walks of a block take its year groups from what the first walk
+// learned; each must equal a first walk, also where the block is damaged.
+TEST(VpicMatcher, RepeatedWalksOfOneBlockEqualFirstWalks) {
+    VpicImageBlock b;
+    b.MakeId = 1;
+    b.Groups.push_back({1990, 1999, {pattern("A", {{E::Model, 2}})}});
+    b.Groups.push_back({2010, 2019, {pattern("AB", {{E::Series, 4}})}});
+    b.Groups.push_back({2000, 0, {pattern("A", {{E::Trim, 3}}), pattern("ABC", {{E::Model, 5}})}});
+    const size_t full = encodeVpicBlock(b).size();
+    struct Case {
+        int32_t year;
+        bool found;
+        const char* model;
+        const char* series;
+        const char* trim;
+        const char* why;
+    } wholeCases[] = {
+        {1995, true, "s2", "", "", "first group only"},
+        {2015, true, "s5", "s4", "s3", "second and third groups"},
+        {2005, true, "s5", "", "s3", "third group only"},
+        {1995, true, "s2", "", "", "first group again"},
+    }, damagedCases[] = {
+        // cut inside the third group's last pattern: what came before stays
+        {1995, false, "s2", "", "", "third group does not apply, the walk still stops"},
+        {2015, false, "", "s4", "s3", "third group applies up to the damage"},
+        {1985, false, "", "", "", "no group applies"},
+        {2015, false, "", "s4", "s3", "again after learning"},
+    };
+    for (size_t keep : {full, full - 1}) {
+        CutPack reused(b, keep);
+        for (const Case& c : keep == full ? wholeCases : damagedCases) {
+            VpicResult again;
+            reused.P.D.matchVpicPatterns("WM1", Subject, c.year, again);
+            CutPack fresh(b, keep);
+            VpicResult first;
+            const bool returned = fresh.P.D.matchVpicPatterns("WM1", Subject, c.year, first);
+            VpicResult pair[2];
+            bool applied[2] = {false, false};
+            const int32_t years[2] = {c.year, 1980};
+            reused.P.D.matchVpicPatternsTwoYears("WM1", Subject, years, pair, applied);
+            EXPECT_EQ(applied[0], returned) << c.why;
+            for (const VpicResult* r : {&again, &first, &pair[0]}) {
+                EXPECT_EQ(r->Found, c.found) << c.why;
+                EXPECT_EQ(r->Elements[E::Make], "ACME") << c.why;
+                EXPECT_EQ(r->Elements[E::Model], c.model) << c.why;
+                EXPECT_EQ(r->Elements[E::Series], c.series) << c.why;
+                EXPECT_EQ(r->Elements[E::Trim], c.trim) << c.why;
+            }
+        }
+    }
+}
+
 TEST(VpicMatcher, OverlongVarintEndsTheWalk) {
     VpicImage image;
     image.Strings = testStrings();
