@@ -116,29 +116,52 @@ inline bool skipVarint(const unsigned char*& at, const unsigned char* end) {
     return false;
 }
 
+// The most bytes one pattern can take: its two counts, 255 sets of 255
+// members and 255 assignments with five-byte string indexes. With that many
+// bytes left no read of the pattern can pass the end, so the pattern is parsed
+// without a test per byte; only near the end of the data is each read tested.
+constexpr uint32_t MaxPatternBytes = 1 + 255 * (2 + 255) + 1 + 255 * (1 + 5);
+
+// Passes the rest of a pattern from element `l` on: the elements, then the
+// assignments. False where the walk has to stop (only when Checked).
+template <bool Checked>
+bool skipPatternRest(const unsigned char*& at, const unsigned char* end, uint32_t l, uint32_t elementCount) {
+    for (; l < elementCount; ++l) {
+        if (Checked && at >= end) return false;
+        if (*at++ != KindCharSet) continue;
+        if (Checked && at >= end) return false;
+        const uint32_t members = *at++;
+        if (Checked && members > static_cast<size_t>(end - at)) return false;
+        at += members;
+    }
+    if (Checked && at >= end) return false;
+    const uint32_t assignmentCount = *at++;
+    for (uint32_t a = 0; a < assignmentCount; ++a) {
+        if (Checked && at >= end) return false;
+        ++at;  // element id
+        if (!skipVarint(at, end)) return false;
+    }
+    return true;
+}
+
+// Passes one pattern.
+template <bool Checked>
+bool skipPattern(const unsigned char*& at, const unsigned char* end) {
+    if (Checked && at >= end) return false;
+    const uint32_t elementCount = *at++;
+    return skipPatternRest<Checked>(at, end, 0, elementCount);
+}
+
 // Parses `count` patterns of a group that applies to no year asked for.
-// False where the walk has to stop. Most of a block is passed here, so the
-// cursor is kept in a local.
+// False where the walk has to stop. The cursor is kept in a local.
 bool skipPatterns(Cursor& c, uint32_t count) {
     const unsigned char* at = c.At;
     const unsigned char* const end = c.End;
     for (uint32_t i = 0; i < count; ++i) {
-        if (at >= end) return false;
-        const uint32_t elementCount = *at++;
-        for (uint32_t l = 0; l < elementCount; ++l) {
-            if (at >= end) return false;
-            if (*at++ != KindCharSet) continue;
-            if (at >= end) return false;
-            const uint32_t members = *at++;
-            if (members > static_cast<size_t>(end - at)) return false;
-            at += members;
-        }
-        if (at >= end) return false;
-        const uint32_t assignmentCount = *at++;
-        for (uint32_t a = 0; a < assignmentCount; ++a) {
-            if (at >= end) return false;
-            ++at;  // element id
-            if (!skipVarint(at, end)) return false;
+        if (static_cast<size_t>(end - at) >= MaxPatternBytes) {
+            skipPattern<false>(at, end);
+        } else if (!skipPattern<true>(at, end)) {
+            return false;
         }
     }
     c.At = at;
@@ -154,52 +177,64 @@ struct YearState {
     uint32_t Chosen[VpicElementCount];
 };
 
-// Parses `count` patterns of a group that applies to the years in applyMask
-// (bit i: year i), applying the assignments of those that match in full.
+// Parses one pattern of a group that applies to the years in applyMask (bit
+// i: year i), applying its assignments when it matches in full. False where
+// the walk has to stop (only when Checked). Most patterns fail on an early
+// element; their rest is only passed.
+template <int N, bool Checked>
+bool matchPattern(Cursor& c, unsigned applyMask, const unsigned char* subject, size_t subjectSize,
+                  YearState* state) {
+    if (Checked && c.atEnd()) return false;
+    const uint32_t elementCount = *c.At++;
+    if (subjectSize < elementCount) return skipPatternRest<Checked>(c.At, c.End, 0, elementCount);
+    int32_t specificity = 0;
+    for (uint32_t l = 0; l < elementCount; ++l) {
+        if (Checked && c.atEnd()) return false;
+        const unsigned char kind = *c.At++;
+        if (kind == KindAnyChar) continue;
+        bool hit;
+        if (kind == KindCharSet) {
+            if (Checked && c.atEnd()) return false;
+            const uint32_t members = *c.At++;
+            if (Checked && members > c.left()) return false;
+            hit = members != 0 && std::memchr(c.At, subject[l], members) != nullptr;
+            c.At += members;
+        } else {
+            hit = subject[l] == kind;
+        }
+        if (!hit) return skipPatternRest<Checked>(c.At, c.End, l + 1, elementCount);
+        ++specificity;
+    }
+    if (Checked && c.atEnd()) return false;
+    const uint32_t assignmentCount = *c.At++;
+    for (uint32_t a = 0; a < assignmentCount; ++a) {
+        if (Checked && c.atEnd()) return false;
+        const uint32_t elementId = *c.At++;
+        uint32_t stringIndex = 0;
+        if (!c.varint(stringIndex)) return false;
+        if (elementId >= VpicElementCount) continue;
+        for (int y = 0; y < N; ++y) {
+            YearState& s = state[y];
+            if (!(applyMask & (1u << y)) || specificity <= s.Best[elementId]) continue;
+            s.Best[elementId] = specificity;
+            s.Chosen[elementId] = stringIndex;
+            s.ChosenMask |= 1u << elementId;
+            s.Assigned = true;
+        }
+    }
+    return true;
+}
+
+// Parses `count` patterns of a group that applies to the years in applyMask.
 // False where the walk has to stop.
 template <int N>
 bool matchPatterns(Cursor& c, uint32_t count, unsigned applyMask, const unsigned char* subject, size_t subjectSize,
                    YearState* state) {
     for (uint32_t i = 0; i < count; ++i) {
-        if (c.atEnd()) return false;
-        const uint32_t elementCount = *c.At++;
-        bool candidate = subjectSize >= elementCount;
-        int32_t specificity = 0;
-        for (uint32_t l = 0; l < elementCount; ++l) {
-            if (c.atEnd()) return false;
-            const unsigned char kind = *c.At++;
-            if (kind == KindAnyChar) continue;
-            if (kind == KindCharSet) {
-                if (c.atEnd()) return false;
-                const uint32_t members = *c.At++;
-                if (members > c.left()) return false;
-                if (candidate) {
-                    ++specificity;
-                    candidate = members != 0 && std::memchr(c.At, subject[l], members) != nullptr;
-                }
-                c.At += members;
-            } else if (candidate) {
-                ++specificity;
-                candidate = subject[l] == kind;
-            }
-        }
-        if (c.atEnd()) return false;
-        const uint32_t assignmentCount = *c.At++;
-        for (uint32_t a = 0; a < assignmentCount; ++a) {
-            if (c.atEnd()) return false;
-            const uint32_t elementId = *c.At++;
-            uint32_t stringIndex = 0;
-            if (!c.varint(stringIndex)) return false;
-            if (!candidate || elementId >= VpicElementCount) continue;
-            for (int y = 0; y < N; ++y) {
-                YearState& s = state[y];
-                if (!(applyMask & (1u << y)) || specificity <= s.Best[elementId]) continue;
-                s.Best[elementId] = specificity;
-                s.Chosen[elementId] = stringIndex;
-                s.ChosenMask |= 1u << elementId;
-                s.Assigned = true;
-            }
-        }
+        const bool ok = c.left() >= MaxPatternBytes
+                            ? matchPattern<N, false>(c, applyMask, subject, subjectSize, state)
+                            : matchPattern<N, true>(c, applyMask, subject, subjectSize, state);
+        if (!ok) return false;
     }
     return true;
 }

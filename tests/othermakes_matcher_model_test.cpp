@@ -165,4 +165,43 @@ TEST(VpicMatcherModel, FastWalkAgreesWithThePlainRulesOnRandomAndCutBlocks) {
     EXPECT_GT(applied, compared / 10);  // the cases do exercise matching
 }
 
+// A block far longer than one pattern can be, cut near its end: the walk
+// passes from reading without a test per byte to testing each read, and must
+// still stop exactly where the plain rules stop, on its first and later walks.
+TEST(VpicMatcherModel, LongBlockCutNearItsEndAgreesWithThePlainRules) {
+    std::mt19937 rng(20261215);
+    std::vector<std::string> strings;
+    for (int i = 0; i < 200; ++i) strings.push_back("v" + std::to_string(i));
+    VpicImageBlock block;
+    block.MakeId = 1;
+    while (block.Groups.size() < 1800) {
+        VpicImageBlock more = randomBlock(rng);
+        for (VpicImageGroup& g : more.Groups) block.Groups.push_back(std::move(g));
+    }
+    const ImageBytes full = encodeVpicBlock(block);
+    ASSERT_GT(full.size(), 140000u);  // twice the most bytes one pattern can take
+    const std::string subject = "ABC1ABC1ABC1AB";
+    const int32_t years[2] = {1995, 2025};
+    PackedDecoder p;
+    int applied = 0;
+    for (size_t back : {0, 1, 2, 3, 5, 8, 13, 40, 200, 5000, 70000}) {
+        ImageBytes cut(full.begin(), full.end() - static_cast<long>(back));
+        VpicImage image;
+        image.Strings = strings;
+        image.Wmis.push_back(VpicImageWmi{"WM1", cut});
+        p.openVpic(buildVpicImage(image));
+        for (int walk = 0; walk < 2; ++walk) {
+            for (int y = 0; y < 2; ++y) {
+                const ModelOutcome want = modelMatch(cut, strings, subject, years[y]);
+                VpicResult got;
+                ASSERT_EQ(p.D.matchVpicPatterns("WM1", subject, years[y], got), want.Returned) << back;
+                ASSERT_EQ(got.Found, want.Result.Found) << back;
+                ASSERT_EQ(got.Elements, want.Result.Elements) << back;
+                applied += want.Returned;
+            }
+        }
+    }
+    EXPECT_GT(applied, 0);
+}
+
 }  // namespace
