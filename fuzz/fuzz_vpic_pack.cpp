@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Decoder& d = decoder();
     const std::vector<unsigned char> image = exactCopy(data, size);
     d.VpicPatterns = VpicPatternPackView{};
+    // Each input's copy may reuse the last one's address: the learned group
+    // offsets must not outlive the bytes they were learned from.
+    d.forgetVpicGroupIndex();
     if (parseVpicPatternPack(image.data(), static_cast<uint32_t>(image.size()), d.VpicPatterns)) {
         const VpicPatternPackView& view = d.VpicPatterns;
         const uint32_t tried = std::min(view.WmiCount, MaxKeysTried);
@@ -66,5 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     d.VpicPatterns = VpicPatternPackView{};  // the view points into `image`
+    d.forgetVpicGroupIndex();
     return 0;
 }
