@@ -45,7 +45,7 @@ ModelOutcome modelMatch(const ImageBytes& block, const std::vector<std::string>&
             if (pos >= size) return out.Returned = assigned, out;
             const uint32_t n = data[pos++];
             bool candidate = applies && subject.size() >= n;
-            int32_t spec = 0;
+            int32_t specificity = 0;
             for (uint32_t l = 0; l < n; ++l) {
                 if (pos >= size) return out.Returned = assigned, out;
                 const unsigned char kind = data[pos++];
@@ -57,9 +57,9 @@ ModelOutcome modelMatch(const ImageBytes& block, const std::vector<std::string>&
                     bool hit = false;
                     for (uint32_t j = 0; j < k; ++j) hit |= data[pos + j] == static_cast<unsigned char>(subject[l]);
                     pos += k;
-                    if (candidate) ++spec, candidate = hit;
+                    if (candidate) ++specificity, candidate = hit;
                 } else if (candidate) {
-                    ++spec, candidate = kind == static_cast<unsigned char>(subject[l]);
+                    ++specificity, candidate = kind == static_cast<unsigned char>(subject[l]);
                 }
             }
             if (pos >= size) return out.Returned = assigned, out;
@@ -69,8 +69,8 @@ ModelOutcome modelMatch(const ImageBytes& block, const std::vector<std::string>&
                 const uint32_t id = data[pos++];
                 uint32_t index = 0;
                 if (!readVarint(data, size, pos, index)) return out.Returned = assigned, out;
-                if (candidate && id < VpicElementCount && spec > best[id]) {
-                    best[id] = spec;
+                if (candidate && id < VpicElementCount && specificity > best[id]) {
+                    best[id] = specificity;
                     out.Result.Elements[id] = text(index);
                     assigned = true;
                 }

@@ -36,6 +36,27 @@ bool parseExact(const ImageBytes& bytes, size_t size, bool (*parse)(const unsign
     return parse(copy.Data.get(), copy.Size, view);
 }
 
+// Each case sets the index count field and appends IndexBytes of index
+// records (zeros) to an otherwise empty image, then expects load or refusal.
+struct IndexCountCase {
+    uint32_t Count;
+    size_t IndexBytes;
+    bool Ok;
+    const char* What;
+};
+
+template <typename View>
+void expectIndexCountCases(const BuiltImage& base, std::initializer_list<IndexCountCase> cases,
+                           bool (*parse)(const unsigned char*, uint32_t, View&)) {
+    for (const IndexCountCase& c : cases) {
+        ImageBytes bytes = base.Bytes;
+        putU32At(bytes, base.IndexCountAt, c.Count);
+        bytes.resize(bytes.size() + c.IndexBytes, 0);
+        View view;
+        EXPECT_EQ(parseExact(bytes, bytes.size(), parse, view), c.Ok) << c.What;
+    }
+}
+
 // Every prefix shorter than `needed` bytes is refused; the longer ones load.
 template <typename View>
 void expectPrefixesRefusedBelow(const ImageBytes& bytes, size_t needed,
@@ -108,25 +129,15 @@ TEST(WmiRegistryPack, BytesAfterTheIndexAreIgnored) {
 }
 
 TEST(WmiRegistryPack, RecordCountAtItsLimitLoadsAndOneMoreIsRefused) {
-    const BuiltImage base = buildWmiImage(WmiImage{});
-    const struct {
-        uint32_t Count;
-        size_t IndexBytes;
-        bool Ok;
-        const char* What;
-    } cases[] = {
-        {200000, 12u * 200000, true, "limit, index fits exactly"},
-        {200000, 12u * 200000 - 1, false, "limit, index one byte short"},
-        {200001, 12u * 200001, false, "one past the limit although it fits"},
-        {0xFFFFFFFFu, 12u * 1000, false, "count near 2^32"},
-    };
-    for (const auto& c : cases) {
-        ImageBytes bytes = base.Bytes;
-        putU32At(bytes, base.IndexCountAt, c.Count);
-        bytes.resize(bytes.size() + c.IndexBytes, 0);
-        WmiRegistryPackView view;
-        EXPECT_EQ(parseExact(bytes, bytes.size(), parseWmiRegistryPack, view), c.Ok) << c.What;
-    }
+    expectIndexCountCases(
+        buildWmiImage(WmiImage{}),
+        {
+            {200000, 12u * 200000, true, "limit, index fits exactly"},
+            {200000, 12u * 200000 - 1, false, "limit, index one byte short"},
+            {200001, 12u * 200001, false, "one past the limit although it fits"},
+            {0xFFFFFFFFu, 12u * 1000, false, "count near 2^32"},
+        },
+        parseWmiRegistryPack);
 }
 
 TEST(WmiRegistryPack, NameBlobRunningPastTheEndIsRefused) {
@@ -252,25 +263,15 @@ TEST(BmwEquipmentPack, StringCountAtItsLimitLoadsAndOneMoreIsRefused) {
 }
 
 TEST(BmwEquipmentPack, ChassisCountAtItsLimitLoadsAndOneMoreIsRefused) {
-    const BuiltImage base = buildEquipmentImage(EquipmentImage{});
-    const struct {
-        uint32_t Count;
-        size_t IndexBytes;
-        bool Ok;
-        const char* What;
-    } cases[] = {
-        {5000000, 11u * 5000000, true, "limit, index fits exactly"},
-        {5000000, 11u * 5000000 - 1, false, "limit, index one byte short"},
-        {5000001, 0, false, "one past the limit, refused before the size test"},
-        {0xFFFFFFFFu, 0, false, "count near 2^32"},
-    };
-    for (const auto& c : cases) {
-        ImageBytes bytes = base.Bytes;
-        putU32At(bytes, base.IndexCountAt, c.Count);
-        bytes.resize(bytes.size() + c.IndexBytes, 0);
-        BmwEquipmentPackView view;
-        EXPECT_EQ(parseBmwEquipmentPack(bytes.data(), static_cast<uint32_t>(bytes.size()), view), c.Ok) << c.What;
-    }
+    expectIndexCountCases(
+        buildEquipmentImage(EquipmentImage{}),
+        {
+            {5000000, 11u * 5000000, true, "limit, index fits exactly"},
+            {5000000, 11u * 5000000 - 1, false, "limit, index one byte short"},
+            {5000001, 0, false, "one past the limit, refused before the size test"},
+            {0xFFFFFFFFu, 0, false, "count near 2^32"},
+        },
+        parseBmwEquipmentPack);
 }
 
 TEST(BmwEquipmentPack, StringBlobNearTwoToThe32IsRefused) {
@@ -380,25 +381,15 @@ TEST(BmwRangePack, IndexEndingExactlyAtTheEndLoadsWithAnEmptyRangeArea) {
 }
 
 TEST(BmwRangePack, TypeCodeCountAtItsLimitLoadsAndOneMoreIsRefused) {
-    const BuiltImage base = buildRangeImage(RangeImage{});
-    const struct {
-        uint32_t Count;
-        size_t IndexBytes;
-        bool Ok;
-        const char* What;
-    } cases[] = {
-        {100000, 12u * 100000, true, "limit, index fits exactly"},
-        {100000, 12u * 100000 - 1, false, "limit, index one byte short"},
-        {100001, 12u * 100001, false, "one past the limit although it fits"},
-        {0xFFFFFFFFu, 0, false, "count near 2^32"},
-    };
-    for (const auto& c : cases) {
-        ImageBytes bytes = base.Bytes;
-        putU32At(bytes, base.IndexCountAt, c.Count);
-        bytes.resize(bytes.size() + c.IndexBytes, 0);
-        BmwRangePackView view;
-        EXPECT_EQ(parseBmwRangePack(bytes.data(), static_cast<uint32_t>(bytes.size()), view), c.Ok) << c.What;
-    }
+    expectIndexCountCases(
+        buildRangeImage(RangeImage{}),
+        {
+            {100000, 12u * 100000, true, "limit, index fits exactly"},
+            {100000, 12u * 100000 - 1, false, "limit, index one byte short"},
+            {100001, 12u * 100001, false, "one past the limit although it fits"},
+            {0xFFFFFFFFu, 0, false, "count near 2^32"},
+        },
+        parseBmwRangePack);
 }
 
 TEST(BmwRangePack, ImageEndingAtTheWerkCountIsRefused) {
@@ -513,25 +504,15 @@ TEST(VpicPatternPack, StringCountAtItsLimitLoadsAndOneMoreIsRefused) {
 }
 
 TEST(VpicPatternPack, WmiCountAtItsLimitLoadsAndOneMoreIsRefused) {
-    const BuiltImage base = buildVpicImage(VpicImage{});
-    const struct {
-        uint32_t Count;
-        size_t IndexBytes;
-        bool Ok;
-        const char* What;
-    } cases[] = {
-        {200000, 10u * 200000, true, "limit, index fits exactly"},
-        {200000, 10u * 200000 - 1, false, "limit, index one byte short"},
-        {200001, 10u * 200001, false, "one past the limit although it fits"},
-        {0xFFFFFFFFu, 0, false, "count near 2^32"},
-    };
-    for (const auto& c : cases) {
-        ImageBytes bytes = base.Bytes;
-        putU32At(bytes, base.IndexCountAt, c.Count);
-        bytes.resize(bytes.size() + c.IndexBytes, 0);
-        VpicPatternPackView view;
-        EXPECT_EQ(parseVpicPatternPack(bytes.data(), static_cast<uint32_t>(bytes.size()), view), c.Ok) << c.What;
-    }
+    expectIndexCountCases(
+        buildVpicImage(VpicImage{}),
+        {
+            {200000, 10u * 200000, true, "limit, index fits exactly"},
+            {200000, 10u * 200000 - 1, false, "limit, index one byte short"},
+            {200001, 10u * 200001, false, "one past the limit although it fits"},
+            {0xFFFFFFFFu, 0, false, "count near 2^32"},
+        },
+        parseVpicPatternPack);
 }
 
 TEST(VpicPatternPack, StringBlobNearTwoToThe32IsRefused) {
