@@ -16,24 +16,17 @@ namespace {
 constexpr uint32_t RecordSize = 11;
 constexpr uint32_t MaxChassisTried = 16;
 
-Decoder& decoder() {
-    static Decoder d;
-    static const bool loaded = (d.loadBmwEquipment(), true);
-    (void)loaded;
-    return d;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Decoder& d = decoder();
+    Decoder& d = decoderWithLoaderSpent<&Decoder::loadBmwEquipment>();
     const std::vector<unsigned char> image = exactCopy(data, size);
     d.BmwEquipment = BmwEquipmentPackView{};
     if (parseBmwEquipmentPack(image.data(), static_cast<uint32_t>(image.size()), d.BmwEquipment)) {
         const BmwEquipmentPackView& view = d.BmwEquipment;
         const uint32_t tried = std::min(view.ChassisCount, MaxChassisTried);
         for (uint32_t i = 0; i < tried; ++i) {
-            const uint32_t at = view.ChassisCount <= MaxChassisTried ? i : i * (view.ChassisCount / MaxChassisTried);
+            const uint32_t at = spreadIndex(i, view.ChassisCount, MaxChassisTried);
             const std::string chassis(reinterpret_cast<const char*>(view.ChassisIndex) + static_cast<uint64_t>(at) * RecordSize, 7);
             DecodeResult result;
             d.decodeEquipment(chassis, result);

@@ -15,13 +15,6 @@ namespace {
 constexpr uint32_t RecordSize = 12;
 constexpr uint32_t MaxCodesTried = 8;
 
-Decoder& decoder() {
-    static Decoder d;
-    static const bool loaded = (d.loadBmwRanges(), true);
-    (void)loaded;
-    return d;
-}
-
 // Four input bytes from the end (fewer when the input is short), as a serial.
 uint32_t serialFrom(const uint8_t* data, size_t size, size_t back) {
     uint32_t value = 0;
@@ -32,7 +25,7 @@ uint32_t serialFrom(const uint8_t* data, size_t size, size_t back) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Decoder& d = decoder();
+    Decoder& d = decoderWithLoaderSpent<&Decoder::loadBmwRanges>();
     const std::vector<unsigned char> image = exactCopy(data, size);
     d.BmwRanges = BmwRangePackView{};
     if (parseBmwRangePack(image.data(), static_cast<uint32_t>(image.size()), d.BmwRanges)) {
@@ -41,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint32_t serials[5] = {0, 1, serialFrom(data, size, 1), serialFrom(data, size, 5), UINT32_MAX};
         const uint32_t tried = std::min(view.TypeCodeCount, MaxCodesTried);
         for (uint32_t i = 0; i < tried; ++i) {
-            const uint32_t at = view.TypeCodeCount <= MaxCodesTried ? i : i * (view.TypeCodeCount / MaxCodesTried);
+            const uint32_t at = spreadIndex(i, view.TypeCodeCount, MaxCodesTried);
             const std::string code(reinterpret_cast<const char*>(view.TypeCodeIndex) + static_cast<uint64_t>(at) * RecordSize, 4);
             for (const uint32_t serial : serials) {
                 (void)d.lookupProductionRange(code, plant, serial);

@@ -1,5 +1,6 @@
-// Small helpers shared by the harnesses: an exact-size copy of the input,
-// silenced standard streams, and VIN texts cut from input bytes.
+// Small helpers shared by the harnesses: the process's decoder, an exact-size
+// copy of the input, silenced standard streams, index positions to try, and
+// VIN texts cut from input bytes.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,25 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "tables/decoder.h"
+
+// One decoder for the process whose pack loader `Load` has run once, so its
+// once-only flag is spent on the embedded image and the lookups read whatever
+// view each input is parsed into.
+template <void (Decoder::*Load)()>
+Decoder& decoderWithLoaderSpent() {
+    static Decoder d;
+    static const bool spent = ((d.*Load)(), true);
+    (void)spent;
+    return d;
+}
+
+// The i-th of at most `tried` index positions, spread over `count` entries so
+// the last records are reached as well.
+inline uint32_t spreadIndex(uint32_t i, uint32_t count, uint32_t tried) {
+    return count <= tried ? i : i * (count / tried);
+}
 
 // The input in a heap block of exactly its size, so a read one byte past the
 // end lands in the sanitizer's red zone.

@@ -16,17 +16,10 @@ namespace {
 constexpr uint32_t EntrySize = 10;
 constexpr uint32_t MaxKeysTried = 8;
 
-Decoder& decoder() {
-    static Decoder d;
-    static const bool loaded = (d.loadVpicPatterns(), true);
-    (void)loaded;
-    return d;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Decoder& d = decoder();
+    Decoder& d = decoderWithLoaderSpent<&Decoder::loadVpicPatterns>();
     const std::vector<unsigned char> image = exactCopy(data, size);
     d.VpicPatterns = VpicPatternPackView{};
     // Each input's copy may reuse the last one's address: the learned group
@@ -36,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const VpicPatternPackView& view = d.VpicPatterns;
         const uint32_t tried = std::min(view.WmiCount, MaxKeysTried);
         for (uint32_t i = 0; i < tried; ++i) {
-            const uint32_t at = view.WmiCount <= MaxKeysTried ? i : i * (view.WmiCount / MaxKeysTried);
+            const uint32_t at = spreadIndex(i, view.WmiCount, MaxKeysTried);
             const std::string key(reinterpret_cast<const char*>(view.WmiIndex) + static_cast<uint64_t>(at) * EntrySize, 6);
             const std::string vin = vinFrom(key.substr(0, 3), data, size);
             // The subject as the step passes it, and a short and an empty one.

@@ -14,28 +14,17 @@ namespace {
 constexpr uint32_t RecordSize = 12;
 constexpr uint32_t MaxKeysTried = 32;
 
-// One decoder for the process; its loader runs once first so that the
-// once-only flag is spent on the embedded image and the lookups below read
-// the view each input is parsed into.
-Decoder& decoder() {
-    static Decoder d;
-    static const bool loaded = (d.loadWmiRegistry(), true);
-    (void)loaded;
-    return d;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Decoder& d = decoder();
+    Decoder& d = decoderWithLoaderSpent<&Decoder::loadWmiRegistry>();
     const std::vector<unsigned char> image = exactCopy(data, size);
     d.WmiRegistry = WmiRegistryPackView{};
     if (parseWmiRegistryPack(image.data(), static_cast<uint32_t>(image.size()), d.WmiRegistry)) {
         const WmiRegistryPackView& view = d.WmiRegistry;
         const uint32_t tried = std::min(view.WmiCount, MaxKeysTried);
         for (uint32_t i = 0; i < tried; ++i) {
-            // Spread over the index so the last records are reached as well.
-            const uint32_t at = view.WmiCount <= MaxKeysTried ? i : i * (view.WmiCount / MaxKeysTried);
+            const uint32_t at = spreadIndex(i, view.WmiCount, MaxKeysTried);
             const unsigned char* key = view.WmiIndex + static_cast<uint64_t>(at) * RecordSize;
             (void)d.findWmiEntry(key);
             const std::string wmi(reinterpret_cast<const char*>(key), 3);
