@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const int32_t years[2] = {1995, 2025};
                 VpicResult two[2];
                 bool applied[2] = {false, false};
-                d.matchVpicPatternsTwoYears(key, subject, years, two, applied);
+                bool evidence[2] = {false, false};
+                d.matchVpicPatternsTwoYears(key, subject, years, two, applied, evidence);
             }
             (void)d.hasVpicBlock(key);
             DecodeResult record;

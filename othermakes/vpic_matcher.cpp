@@ -18,6 +18,12 @@ constexpr uint32_t VpicDataOffsetAt = 6;
 constexpr uint32_t MaxGroupCount = 4096;
 constexpr unsigned char KindAnyChar = 0x00;
 constexpr unsigned char KindCharSet = 0x01;
+// Element 5 faces VIN position 9, the check digit. The pack's generator keeps
+// a pattern longer than five elements only when vPIC wrote its check-digit
+// mark there, stored as any character so that the plant and year patterns
+// behind it still match. Such a pattern is no evidence for a model year: read
+// literally, the mark matches no VIN.
+constexpr uint32_t MarkElement = 5;
 
 // Key text cut or padded with spaces to the index's six bytes.
 void makeVpicKey(std::string_view text, unsigned char key[VpicKeySize]) {
@@ -172,6 +178,10 @@ bool skipPatterns(Cursor& c, uint32_t count) {
 struct YearState {
     int32_t Year = 0;
     bool Assigned = false;
+    // An assignment of a pattern without the check-digit mark matched,
+    // whatever its specificity: the assigned flag of a walk that reads the
+    // mark literally.
+    bool Evidence = false;
     uint32_t ChosenMask = 0;
     int32_t Best[VpicElementCount];
     uint32_t Chosen[VpicElementCount];
@@ -206,6 +216,7 @@ bool matchPattern(Cursor& c, unsigned applyMask, const unsigned char* subject, s
         ++specificity;
     }
     if (Checked && c.atEnd()) return false;
+    const bool evidence = elementCount <= MarkElement;
     const uint32_t assignmentCount = *c.At++;
     for (uint32_t a = 0; a < assignmentCount; ++a) {
         if (Checked && c.atEnd()) return false;
@@ -215,7 +226,9 @@ bool matchPattern(Cursor& c, unsigned applyMask, const unsigned char* subject, s
         if (elementId >= VpicElementCount) continue;
         for (int y = 0; y < N; ++y) {
             YearState& s = state[y];
-            if (!(applyMask & (1u << y)) || specificity <= s.Best[elementId]) continue;
+            if (!(applyMask & (1u << y))) continue;
+            if (evidence) s.Evidence = true;
+            if (specificity <= s.Best[elementId]) continue;
             s.Best[elementId] = specificity;
             s.Chosen[elementId] = stringIndex;
             s.ChosenMask |= 1u << elementId;
@@ -286,10 +299,11 @@ bool walkGroups(Cursor& c, uint32_t group, uint32_t groupCount, const unsigned c
 // where a walk stops, the year only which assignments apply, so each year's
 // outcome equals that of a walk of its own. False when the block's head could
 // not be read (results untouched); otherwise returnValues[i] is the assigned
-// flag of year i, and Found/Year are written only when the whole block was read.
+// flag of year i, evidence[i] (when given) that flag with the check-digit mark
+// read literally, and Found/Year are written only when the whole block was read.
 template <int N>
 bool walkVpicBlock(const Decoder& decoder, uint32_t entry, uint32_t dataOffset, std::string_view subject,
-                   const int32_t* years, VpicResult* results, bool* returnValues) {
+                   const int32_t* years, VpicResult* results, bool* returnValues, bool* evidence) {
     const VpicPatternPackView& view = decoder.VpicPatterns;
     const unsigned char* subjectBytes = reinterpret_cast<const unsigned char*>(subject.data());
     const size_t subjectSize = subject.size();
@@ -365,6 +379,7 @@ bool walkVpicBlock(const Decoder& decoder, uint32_t entry, uint32_t dataOffset, 
             results[i].Year = s.Year;
         }
         returnValues[i] = s.Assigned;
+        if (evidence) evidence[i] = s.Evidence;
     }
     return true;
 }
@@ -403,19 +418,19 @@ bool Decoder::matchVpicPatterns(std::string_view keyText, std::string_view subje
     if (!findVpicBlock(VpicPatterns, key, dataOffset, entry)) return false;
     syncGroupIndex(VpicPatterns, VpicGroups);
     bool assigned = false;
-    if (!walkVpicBlock<1>(*this, entry, dataOffset, subject, &year, &result, &assigned)) return false;
+    if (!walkVpicBlock<1>(*this, entry, dataOffset, subject, &year, &result, &assigned, nullptr)) return false;
     return assigned;
 }
 
 void Decoder::matchVpicPatternsTwoYears(std::string_view keyText, std::string_view subject, const int32_t years[2],
-                                        VpicResult results[2], bool returnValues[2]) const {
-    returnValues[0] = false;
-    returnValues[1] = false;
+                                        VpicResult results[2], bool returnValues[2], bool evidence[2]) const {
+    returnValues[0] = returnValues[1] = false;
+    evidence[0] = evidence[1] = false;
     unsigned char key[VpicKeySize];
     makeVpicKey(keyText, key);
     uint32_t dataOffset = 0;
     uint32_t entry = 0;
     if (!findVpicBlock(VpicPatterns, key, dataOffset, entry)) return;
     syncGroupIndex(VpicPatterns, VpicGroups);
-    walkVpicBlock<2>(*this, entry, dataOffset, subject, years, results, returnValues);
+    walkVpicBlock<2>(*this, entry, dataOffset, subject, years, results, returnValues, evidence);
 }

@@ -104,14 +104,18 @@ void Decoder::applyVpicPatterns(const std::string& vin, DecodeResult& record, bo
     }
 
     // The other year of the 30-year cycle; the pack decides between them only
-    // when exactly one of the two applies an assignment.
+    // when exactly one of the two has evidence: an assignment of a pattern
+    // that does not lean on the check-digit mark. Counting the patterns that
+    // carry the mark, nearly all of them plant patterns, would leave most
+    // years undecided; their values still fill the record.
     const int32_t years[2] = {year, year >= 2010 ? year - 30 : year + 30};
     VpicResult runs[2];
     bool applied[2] = {false, false};
-    matchVpicPatternsTwoYears(key, subject, years, runs, applied);
+    bool evidence[2] = {false, false};
+    matchVpicPatternsTwoYears(key, subject, years, runs, applied, evidence);
     int chosen = 0;
-    if (applied[0] != applied[1]) {
-        chosen = applied[0] ? 0 : 1;
+    if (evidence[0] != evidence[1]) {
+        chosen = evidence[0] ? 0 : 1;
         record.ModelYear = std::to_string(years[chosen]) + " (resolved via vPIC schema window)";
         record.YearAmbiguous = false;
     }

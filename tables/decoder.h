@@ -56,9 +56,11 @@ public:
     // a settled year and, unless keepPlantDesc, Plant_Desc.
     void applyVpicPatterns(const std::string& vin, DecodeResult& result, bool keepPlantDesc);
     // Same walk as matchVpicPatterns for two years at once (one pass over the
-    // block); returnValues[i] is what the single-year call would return.
+    // block); returnValues[i] is what the single-year call would return, and
+    // evidence[i] what it would return if the check-digit mark that patterns
+    // longer than five elements carry were read literally (matching no VIN).
     void matchVpicPatternsTwoYears(std::string_view key, std::string_view subject, const int32_t years[2],
-                                   VpicResult results[2], bool returnValues[2]) const;
+                                   VpicResult results[2], bool returnValues[2], bool evidence[2]) const;
     // True when the loaded pattern pack's index holds a block under the key
     // (padded with spaces to six).
     bool hasVpicBlock(std::string_view key) const;

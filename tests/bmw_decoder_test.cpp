@@ -129,14 +129,13 @@ TEST_F(BmwShippedTables, UnknownTypeCodeGoesToTheVpicStep) {
               "Unknown BMW type code (not in ETK all-markets data (to ~MY2020) or vPIC US-market data; possibly a "
               "post-2020 and/or non-US-market code)");
     EXPECT_EQ(r.Plant_Desc, "MUNICH, GERMANY");  // kept whatever the patterns give
+    // The vPIC rung: of WBA's patterns only plant patterns, which lean on the
+    // check-digit mark, match this VIN. They are no evidence for a year, so
+    // the cycle stays open, but their plant fills the vPIC member.
+    EXPECT_EQ(r.ModelYear, "1995 or 2025");
+    EXPECT_TRUE(r.YearAmbiguous);
     if (d.VpicPatterns.Loaded) {
-        // The vPIC rung: only the 1995 schema window of WBA assigns anything.
-        EXPECT_EQ(r.ModelYear, "1995 (resolved via vPIC schema window)");
-        EXPECT_FALSE(r.YearAmbiguous);
         EXPECT_EQ(r.VpicPlant, "MUNICH, GERMANY");
-    } else {
-        EXPECT_EQ(r.ModelYear, "1995 or 2025");
-        EXPECT_TRUE(r.YearAmbiguous);
     }
 }
 

@@ -56,9 +56,9 @@ TEST(OtherMakesEmbedded, VpicPatternsGiveMakeModelBodyAndFuel) {
         const char* fuel;
         const char* year;
     } cases[] = {
-        {"1HGCM82633A004352", "Honda", "Accord", "Coupe", "Gasoline", "2003"},
+        {"1HGCM82633A004352", "Honda", "Accord", "Coupe", "Gasoline", "2003 (resolved via vPIC schema window)"},
         {"5YJ3E1EA2KF317000", "Tesla", "Model 3", "Sedan/Saloon", "Electric", "2019 (resolved via vPIC schema window)"},
-        {"JN1AZ4EH7DM430111", "Nissan", "370Z", "Coupe", "Gasoline", "2013"},
+        {"JN1AZ4EH7DM430111", "Nissan", "370Z", "Coupe", "Gasoline", "2013 (resolved via vPIC schema window)"},
     };
     for (const Case& c : cases) {
         const DecodeResult r = e.D.decodeVin(c.vin, 0);

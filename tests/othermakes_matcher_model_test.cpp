@@ -16,9 +16,12 @@ struct ModelOutcome {
     VpicResult Result;
 };
 
-// The rules, read one byte at a time with the shared varint reader.
+// The rules, read one byte at a time with the shared varint reader. With
+// markLiteral, a pattern longer than five elements (the pack keeps those only
+// for vPIC's check-digit mark at VIN position 9) matches nothing, as when the
+// mark is read as the literal it is.
 ModelOutcome modelMatch(const ImageBytes& block, const std::vector<std::string>& strings, const std::string& subject,
-                        int32_t year) {
+                        int32_t year, bool markLiteral = false) {
     ModelOutcome out;
     const unsigned char* data = block.data();
     const uint32_t size = static_cast<uint32_t>(block.size());
@@ -44,7 +47,7 @@ ModelOutcome modelMatch(const ImageBytes& block, const std::vector<std::string>&
         for (uint32_t p = 0; p < patterns; ++p) {
             if (pos >= size) return out.Returned = assigned, out;
             const uint32_t n = data[pos++];
-            bool candidate = applies && subject.size() >= n;
+            bool candidate = applies && subject.size() >= n && !(markLiteral && n > 5);
             int32_t specificity = 0;
             for (uint32_t l = 0; l < n; ++l) {
                 if (pos >= size) return out.Returned = assigned, out;
@@ -130,7 +133,7 @@ TEST(VpicMatcherModel, FastWalkAgreesWithThePlainRulesOnRandomAndCutBlocks) {
     for (int i = 0; i < 200; ++i) strings.push_back(i % 7 == 3 ? std::string() : "v" + std::to_string(i));
     const std::string subjects[] = {"ABC1ABC1ABC1AB", "AAAAAAAAAAAAAA", "1CBA1C", ""};
     const int32_t years[2] = {1995, 2025};
-    int compared = 0, applied = 0;
+    int compared = 0, applied = 0, markOnly = 0;
     PackedDecoder p;  // one Decoder; each cut is opened into its view anew
     for (int round = 0; round < 40; ++round) {
         const ImageBytes full = encodeVpicBlock(randomBlock(rng));
@@ -143,9 +146,11 @@ TEST(VpicMatcherModel, FastWalkAgreesWithThePlainRulesOnRandomAndCutBlocks) {
             for (const std::string& subject : subjects) {
                 VpicResult pair[2];
                 bool twoYears[2] = {false, false};
-                p.D.matchVpicPatternsTwoYears("WM1", subject, years, pair, twoYears);
+                bool evidence[2] = {false, false};
+                p.D.matchVpicPatternsTwoYears("WM1", subject, years, pair, twoYears, evidence);
                 for (int y = 0; y < 2; ++y) {
                     const ModelOutcome want = modelMatch(cut, strings, subject, years[y]);
+                    const bool literal = modelMatch(cut, strings, subject, years[y], true).Returned;
                     VpicResult single;
                     const bool returned = p.D.matchVpicPatterns("WM1", subject, years[y], single);
                     ASSERT_EQ(returned, want.Returned) << "round " << round << " cut " << keep;
@@ -153,15 +158,18 @@ TEST(VpicMatcherModel, FastWalkAgreesWithThePlainRulesOnRandomAndCutBlocks) {
                     ASSERT_EQ(single.Year, want.Result.Year) << "round " << round << " cut " << keep;
                     ASSERT_EQ(single.Elements, want.Result.Elements) << "round " << round << " cut " << keep;
                     ASSERT_EQ(twoYears[y], want.Returned) << "two-year walk, round " << round << " cut " << keep;
+                    ASSERT_EQ(evidence[y], literal) << "evidence, round " << round << " cut " << keep;
                     ASSERT_EQ(pair[y].Elements, want.Result.Elements) << "two-year walk, round " << round;
                     ASSERT_EQ(pair[y].Found, want.Result.Found) << "two-year walk, round " << round;
                     ++compared;
                     applied += want.Returned;
+                    markOnly += want.Returned && !literal;
                 }
             }
         }
     }
     EXPECT_GT(compared, 1000);
+    EXPECT_GT(markOnly, 0);  // some walks apply only patterns that carry the mark
     EXPECT_GT(applied, compared / 10);  // the cases do exercise matching
 }
 

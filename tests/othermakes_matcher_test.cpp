@@ -406,8 +406,9 @@ TEST(VpicMatcher, RepeatedWalksOfOneBlockEqualFirstWalks) {
             const bool returned = fresh.P.D.matchVpicPatterns("WM1", Subject, c.year, first);
             VpicResult pair[2];
             bool applied[2] = {false, false};
+            bool evidence[2] = {false, false};
             const int32_t years[2] = {c.year, 1980};
-            reused.P.D.matchVpicPatternsTwoYears("WM1", Subject, years, pair, applied);
+            reused.P.D.matchVpicPatternsTwoYears("WM1", Subject, years, pair, applied, evidence);
             EXPECT_EQ(applied[0], returned) << c.why;
             for (const VpicResult* r : {&again, &first, &pair[0]}) {
                 EXPECT_EQ(r->Found, c.found) << c.why;
@@ -458,7 +459,8 @@ TEST(VpicMatcher, TwoYearWalkEqualsTwoSingleWalks) {
     for (const auto& pair : pairs) {
         VpicResult both[2];
         bool applied[2] = {true, true};
-        m.P.D.matchVpicPatternsTwoYears("WM1", Subject, pair, both, applied);
+        bool evidence[2] = {true, true};
+        m.P.D.matchVpicPatternsTwoYears("WM1", Subject, pair, both, applied, evidence);
         for (int i = 0; i < 2; ++i) {
             VpicResult single;
             EXPECT_EQ(m.match(pair[i], single), applied[i]) << pair[i];

@@ -139,6 +139,35 @@ TEST(VpicStep, AmbiguousYearIsSettledWhenOnlyOneCandidateApplies) {
     }
 }
 
+// A pattern longer than five elements carries vPIC's check-digit mark at VIN
+// position 9 (stored as any character): it fills the record but is no
+// evidence for a year. Plant patterns on position 11 ("F") are of that kind.
+TEST(VpicStep, PatternsCarryingTheCheckDigitMarkFillTheRecordButDoNotDecideTheYear) {
+    struct Case {
+        const char* farPattern;  // the one pattern of the 2010-and-later group
+        const char* year;
+        bool ambiguous;
+        const char* why;
+    } cases[] = {
+        {".......F", "1985 (resolved via vPIC schema window)", false, "far year matched only by a mark pattern"},
+        {"A", "1985", true, "far year matched by an ordinary pattern too"},
+        {"A....", "1985", true, "five elements reach position 8 and carry no mark"},
+        {"A.....", "1985 (resolved via vPIC schema window)", false, "six elements: the sixth stands for the mark"},
+    };
+    for (const Case& c : cases) {
+        StepPack p({wmiBlock("WM1", block({{1980, 1999, {pattern("AB", {{E::Model, 2}}),
+                                                         pattern(".......F", {{E::PlantCity, 20}})}},
+                                           {2010, 0, {pattern(c.farPattern, {{E::Trim, 10}})}}}))});
+        DecodeResult r = recordFor(Vin, "1985", true);
+        p.apply(r);
+        EXPECT_EQ(r.ModelYear, c.year) << c.why;
+        EXPECT_EQ(r.YearAmbiguous, c.ambiguous) << c.why;
+        EXPECT_EQ(r.VpicModel, "Roadster") << c.why;
+        EXPECT_EQ(r.VpicPlant, "Springfield") << c.why;  // the mark pattern still applies
+        EXPECT_EQ(r.Plant_Desc, "Springfield [vPIC]") << c.why;
+    }
+}
+
 TEST(VpicStep, CycleTwinIsThirtyYearsAwayOnTheOtherSideOf2010) {
     struct Case {
         const char* year;

@@ -8,6 +8,7 @@ image in which one field has been patched.
 """
 import importlib.machinery
 import os
+import shutil
 import sqlite3
 import struct
 import sys
@@ -272,6 +273,33 @@ class VpicPatternImage(Fixture):
         self.assertIn((ord("X"),), by_first)
         self.assertEqual(len(patterns), 3)  # the transmission-only key is left out
 
+    def test_key_elements_and_the_check_digit_mark(self):
+        cases = [
+            ("*****|*K", (8, bytes(7) + b"K", True), "mark at position 9, plant at 11"),
+            ("*****|**", (6, bytes(6), True), "stars after the mark are dropped"),
+            ("****A*", (5, bytes(4) + b"A", False), "a star on position 9 is dropped"),
+            ("A[B-D]*", (3, b"A\x01\x03BCD\x00", False), "short keys keep their stars"),
+            ("", (0, b"", False), "an empty key"),
+        ]
+        for key, want, why in cases:
+            with self.subTest(why=why):
+                self.assertEqual(gen_vpic.parse_key(key), want)
+        with self.assertRaises(PackError):
+            gen_vpic.parse_key("**|")   # the mark stands only for position 9
+
+    def test_a_key_past_position_8_without_the_mark_stops_the_generator(self):
+        path = os.path.join(self.tmp.name, "nomark.db")
+        shutil.copy(self.db_path, path)
+        db = sqlite3.connect(path)
+        db.execute("INSERT INTO Pattern VALUES (20, 7, '****A*B', 34, 'Odd', NULL, NULL)")
+        db.commit()
+        try:
+            with self.assertRaises(PackError) as cm:
+                gen_vpic.build(db)
+            self.assertIn("without the check-digit mark", str(cm.exception))
+        finally:
+            db.close()
+
     def test_a_model_brings_its_make_and_lookups_are_resolved(self):
         patterns = self.blocks[b"1AB   "][1][0][2]
         self.assertEqual(patterns[0][1], [(0, "ACME"), (1, "Roadster"), (6, "Coupe")])
@@ -373,6 +401,7 @@ class VerifierCatchesCorruption(Fixture):
             (patched(image, index + 10 + 6, struct.pack("<I", 1)), "not right after"),
             (patched(image, index, b"JB1   "), "is not above"),
             (patched(image, data_at, bytes([strings + 1])), "MakeId"),
+            (patched(image, image.index(bytes([8]) + bytes(7) + b"K") + 6, b"Z"), "without the mark"),
             (image[:-1], "past the end"),
         ]
         for data, text in cases:
