@@ -142,6 +142,52 @@ TEST(FordSeriesFrom1999, RowsAreAnOrderedSubsetOfTheListedKeys) {
     EXPECT_GE(FordSeriesFrom1999Rows.Count, sizeof Verbatim / sizeof Verbatim[0]);
 }
 
+TEST(FordSeriesFrom1999, EveryListedKeyHasAText) {
+    for (const char* key : AllKeys) EXPECT_TRUE(decoder().FordSeriesFrom1999.contains(key)) << key;
+    EXPECT_EQ(FordSeriesFrom1999Rows.Count, 448u);
+}
+
+// Transit texts composed from vPIC keep the quoted rows' order (model and
+// series, body, trim details, roof height) and stop before the weight and
+// the wheelbase, which vPIC does not give per key.
+TEST(FordSeriesFrom1999, ComposedTransitTextsFollowTheQuotedOrder) {
+    const struct {
+        const char* Key;
+        const char* Text;
+        const char* Why;
+    } cases[] = {
+        {"F6P", "Transit 350 HD, Cutaway IV", "cutaway: no trim, so no roof height"},
+        {"R5Z", "Transit 250, Chassis Cab IV", "chassis cab"},
+        {"E9Z", "Transit 150, Cargo Van, SRW, Low", "rear wheels and roof height from the trims"},
+        {"W1Z", "Transit 350, Cargo Van, Low", "only the newer trims, which name the roof alone"},
+        {"F4W", "Transit 350 HD, Cargo Van, EL DRW, High", "extended length and dual rear wheels"},
+        {"U4X", "Transit 350 HD, Van, EL DRW, High", "trims give EL and DRW in either order"},
+        {"K2Y", "Transit 150, Van, Low", "vPIC's passenger van, not its cargo van"},
+        {"P22", "Th!nk Neighbor, 4-Dr. Neighborhood Electric Vehicle", "schema of Th!nk's own WMI"},
+    };
+    for (const auto& c : cases) {
+        const std::string* text = decoder().FordSeriesFrom1999.find(c.Key);
+        ASSERT_NE(text, nullptr) << c.Key << " (" << c.Why << ")";
+        EXPECT_EQ(*text, c.Text) << c.Key << " (" << c.Why << ")";
+    }
+    std::set<std::string> verbatim;
+    for (const StringRow& row : Verbatim) verbatim.insert(row.Key);
+    for (size_t i = 0; i < FordSeriesFrom1999Rows.Count; ++i) {
+        const StringRow& row = FordSeriesFrom1999Rows.Rows[i];
+        const std::string text = row.Value;
+        if (verbatim.count(row.Key) || text.rfind("Transit ", 0) != 0 || text.rfind("Transit Connect", 0) == 0)
+            continue;
+        EXPECT_EQ(text.find('#'), std::string::npos) << row.Key << ": no weight";
+        EXPECT_FALSE(text.back() >= '0' && text.back() <= '9') << row.Key << ": no wheelbase";
+    }
+}
+
+TEST(FordSeriesFrom1999, TransitVanVinShowsItsModel) {
+    DecodeResult r = decoder().decodeFord1999("1FTYR1ZM0KKA12345");
+    EXPECT_EQ(r.Series, "R1Z");
+    EXPECT_EQ(r.Series_Desc, "Transit 250, Cargo Van, SRW, Low");
+}
+
 TEST(FordSeriesFrom1999, KeysNotInTheTableAreUnknownFordSeries) {
     // P8A and W9Z are listed nowhere
     for (const char* vin : {"1FA6P8AF0J5123456", "1FTEW9ZT3GF123456"}) {
