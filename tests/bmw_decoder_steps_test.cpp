@@ -240,6 +240,20 @@ TEST_F(BmwDecoderSteps, PlantWindowRungSettlesAnAmbiguousYear) {
     }
 }
 
+// One window per plant letter, even where the code's list gives the letter
+// under two werks ("Z=30;Z=31").
+TEST_F(BmwDecoderSteps, PlantWindowOfALetterListedUnderTwoWerks) {
+    d.BmwEtkTypeCodes.insertFirst("ZZW9", TypeCodeInfo{"Test", 1994, 2002, "0=31;Z=30;Z=31", "ECE", "", "", "", "",
+                                                       "K03"});
+    d.BmwCodePlantWindows.insertFirst("ZZW90", YearWindow{1994, 1996});
+    d.BmwCodePlantWindows.insertFirst("ZZW9Z", YearWindow{1996, 2002});
+    // 3 is 2003 or 2033, neither inside the code's years 1994-2002.
+    EXPECT_EQ(d.decodeBmw("WB1ZZW9003Z123456", 0).ModelYear, "2003 (resolved via ETK plant window)");
+    const DecodeResult open = d.decodeBmw("WB1ZZW90030123456", 0);
+    EXPECT_EQ(open.ModelYear, "2003 or 2033");
+    EXPECT_TRUE(open.YearAmbiguous);
+}
+
 struct EraCase {
     const char* Wmi;
     char Year;

@@ -7,6 +7,7 @@
 
 #include "packs/embedded.h"
 #include "packs/readers.h"
+#include "bmw_fixture_tables.h"
 #include "tables/decoder.h"
 
 namespace {
@@ -175,7 +176,14 @@ TEST_F(BmwShippedTables, ModelYearLadderRungsTheShippedDataReaches) {
     }
 }
 
+// The catalogue rows of 1001 and 3A51 are not shipped (no model text is
+// known); their engine and transmission, which narrow the shipped fluid
+// rows, are set here by hand.
 TEST_F(BmwShippedTables, FluidRowsOf1001And3A51WithoutProductionMonth) {
+    ASSERT_FALSE(d.BmwEtkTypeCodes.contains("1001"));
+    ASSERT_FALSE(d.BmwEtkTypeCodes.contains("3A51"));
+    d.BmwEtkTypeCodes.insertFirst("1001", etkRecord("Test", 0, 0, "", "Manual", "S14"));
+    d.BmwEtkTypeCodes.insertFirst("3A51", etkRecord("Test", 0, 0, "", "N", "N20"));
     const DecodeResult r1001 = d.decodeVin(vin("WBA", "1001", 'E', 'A'), 0);
     EXPECT_EQ(r1001.FluidVariants, 3);
     EXPECT_EQ(r1001.FluidVariantSummary,
@@ -187,6 +195,15 @@ TEST_F(BmwShippedTables, FluidRowsOf1001And3A51WithoutProductionMonth) {
     EXPECT_EQ(r3A51.Fluids,
               "engine oil 5.00 L | gearbox (GS6-17BG) 1.30 L | rear axle 0.80 L | coolant 7.00 L | brake fluid 1.00 L "
               "(1 of 2 date windows; production month unknown)");
+}
+
+// A code the catalogue leaves out takes the unknown-type-code path; its
+// fluid rows, keyed by the code alone, still answer.
+TEST_F(BmwShippedTables, CodeWithoutACatalogueRowIsUnknownButKeepsItsFluidRows) {
+    const DecodeResult r = d.decodeVin("WBA100106HC123456", 0);
+    EXPECT_EQ(r.Series_Desc.rfind("Unknown BMW type code", 0), 0u) << r.Series_Desc;
+    EXPECT_EQ(r.EtkSeries, "");
+    EXPECT_EQ(r.FluidVariants, 3);
 }
 
 TEST_F(BmwShippedTables, DispatcherAddsCheckDigitAndSerialIsLast) {

@@ -70,10 +70,6 @@ TEST(BmwEtkTypeCodes, KnownRowsComeBackByteForByte) {
         {"KD51", {"320i N46N Coupe (E92N)", 2009, 2013, "", "", "", "", "Coupe", "N46N", "E92N"},
          "shadows the Euro-supplement row"},
         {"0136", {"G 650 GS Sert?o (0136, 0146) (R134)", 0, 0, "", "", "", "", "", "", "R134"}, "question mark in name"},
-        {"0401", {"", 1994, 2002, "0=31;Z=30;Z=31", "", "", "", "", "", ""}, "years and plants only"},
-        {"0172", {"", 0, 0, "Z=30;Z=31", "", "", "", "", "", ""}, "plants only"},
-        {"1001", {"", 0, 0, "", "", "", "Manual", "", "S14", ""}, "engine shorter than its fluid rows'"},
-        {"3A51", {"", 0, 0, "", "", "", "N", "", "N20", ""}, "engine narrows its fluid rows"},
     };
     for (const EtkCase& c : cases) {
         const TypeCodeInfo* info = decoder().BmwEtkTypeCodes.find(c.Key);
@@ -88,6 +84,22 @@ TEST(BmwEtkTypeCodes, LookupIsExactByteForByte) {
         EXPECT_FALSE(decoder().BmwEtkTypeCodes.contains(miss)) << miss;
 }
 
+// Codes whose model text or series code no source gives are left out, so
+// their VINs take the path of any code the catalogue lacks.
+TEST(BmwEtkTypeCodes, CodesWithoutAKnownModelTextAreNotShipped) {
+    for (const char* key : {"0172", "0401", "1001", "3A51", "9020", "AL11", "ST03", "ST48"})
+        EXPECT_FALSE(decoder().BmwEtkTypeCodes.contains(key)) << key;
+}
+
+TEST(BmwEtkTypeCodes, EveryShippedRowHasAModelTextAndASeriesCode) {
+    ASSERT_GT(BmwEtkTypeCodesRows.Count, 0u);
+    for (size_t i = 0; i < BmwEtkTypeCodesRows.Count; ++i) {
+        const TypeCodeRow& row = BmwEtkTypeCodesRows.Rows[i];
+        EXPECT_STRNE(row.Info.ModelName, "") << row.Key;
+        EXPECT_STRNE(row.Info.SeriesCode, "") << row.Key;
+    }
+}
+
 TEST(BmwCodePlantWindows, KnownWindowsAndMisses) {
     const struct {
         const char* Key;
@@ -95,7 +107,6 @@ TEST(BmwCodePlantWindows, KnownWindowsAndMisses) {
         int32_t To;
     } cases[] = {
         {"0131Z", 2011, 2015},  // first row
-        {"04010", 1994, 1996}, {"0401Z", 1996, 2002},  // one window for Z although two werks list it
         {"10380", 1985, 1987}, {"10381", 1983, 1988}, {"10382", 1985, 1988}, {"10383", 1985, 1989},
         {"10387", 1985, 1985}, {"1038A", 1989, 1991}, {"1038E", 1991, 1991},
         {"ZW82L", 2011, 2013},  // last row
@@ -106,8 +117,9 @@ TEST(BmwCodePlantWindows, KnownWindowsAndMisses) {
         EXPECT_EQ(w->YearFrom, c.From) << c.Key;
         EXPECT_EQ(w->YearTo, c.To) << c.Key;
     }
-    // A letter the code's list lacks; a code without plants; lower-case letter.
-    for (const char* miss : {"0131A", "4331A", "0131z", "0131", ""})
+    // A letter the code's list lacks; a code without plants; lower-case
+    // letter; the windows of 0401, which is not shipped.
+    for (const char* miss : {"0131A", "4331A", "0131z", "0131", "", "04010", "0401Z"})
         EXPECT_FALSE(decoder().BmwCodePlantWindows.contains(miss)) << miss;
 }
 
@@ -295,10 +307,11 @@ TEST(BmwCatalogueExtract, TypeCodeRowsCompileAsWrittenAndKeepTheCatalogueRules) 
         const bool detailless = key[0] == '0' || noDetail.count(key) > 0;
         for (const char* column : {"SteeringSide", "TransmissionKind", "BodyStyle", "EngineCode"})
             if (isKnown(r, column)) { EXPECT_EQ(known(r, column).empty(), detailless) << column; }
-        if (isKnown(r, "ModelName")) {
-            const size_t n = known(r, "ModelName").size();
-            EXPECT_TRUE(n >= 9 && n <= 44) << "model name length";
-        }
+        // The model text and the series code are always known.
+        EXPECT_TRUE(isKnown(r, "ModelName"));
+        EXPECT_TRUE(isKnown(r, "SeriesCode"));
+        const size_t n = known(r, "ModelName").size();
+        EXPECT_TRUE(n >= 9 && n <= 44) << "model name length";
         if (isKnown(r, "MarketCode")) { EXPECT_EQ(markets.count(info.MarketCode), 1u) << info.MarketCode; }
         if (*info.SeriesCode && !unnamedSeries.count(info.SeriesCode)) {
             EXPECT_TRUE(decoder().BmwSeriesNames.contains(info.SeriesCode)) << "series " << info.SeriesCode;
