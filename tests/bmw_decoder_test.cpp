@@ -8,7 +8,9 @@
 #include "packs/embedded.h"
 #include "packs/readers.h"
 #include "bmw_fixture_tables.h"
+#include "cli/report.h"
 #include "tables/decoder.h"
+#include "tables/rows/rows.h"
 
 namespace {
 
@@ -173,6 +175,22 @@ TEST_F(BmwShippedTables, ModelYearLadderRungsTheShippedDataReaches) {
         EXPECT_EQ(r.ModelYear, c.ModelYear) << c.Why;
         EXPECT_EQ(r.YearAmbiguous, c.Ambiguous) << c.Why;
         EXPECT_EQ(r.YearFromOption, c.FromOption) << c.Why;
+    }
+}
+
+// Every shipped catalogue code prints its model text on the report's model
+// line, never an empty text before the tag.
+TEST_F(BmwShippedTables, EveryShippedTypeCodePrintsItsModelText) {
+    for (size_t i = 0; i < BmwEtkTypeCodesRows.Count; ++i) {
+        const TypeCodeRow& row = BmwEtkTypeCodesRows.Rows[i];
+        const DecodeResult r = d.decodeVin(vin("WBA", row.Key, 'E', 'A'), 0);
+        std::string report;
+        appendReport(report, r, d.BmwSeriesNames, d.BmwGlossary);
+        const std::string modelLine =
+            std::string("\nModel (type code): ") + row.Key + " - " + row.Info.ModelName + " [ETK]\n";
+        EXPECT_NE(report.find(modelLine), std::string::npos) << row.Key << "\n" << report;
+        EXPECT_EQ(report.find(" -  [ETK]"), std::string::npos) << row.Key;
+        EXPECT_STRNE(row.Info.ModelName, "") << row.Key;
     }
 }
 
