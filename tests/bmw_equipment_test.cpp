@@ -17,6 +17,16 @@ enum : uint32_t { Safety, HighSecurity, Dvd, NoName, TrailingBlank, Country, Mul
 
 uint32_t entry(uint32_t code, bool security = false) { return code * 2 + (security ? 1u : 0u); }
 
+// 128 entries, so the count byte has its top bit set: 127 entries past the
+// codes, which are skipped, and then the one code that shows. Read as a
+// varint (or a signed byte) the count would swallow an entry or end the walk
+// early; the lists after this one would then show through.
+std::vector<uint32_t> longList() {
+    std::vector<uint32_t> entries(127, entry(CodeCount));
+    entries.push_back(entry(Package));
+    return entries;
+}
+
 EquipmentImage baseImage() {
     EquipmentImage image;
     image.Strings = {"Safety vehicle", "High-security vehicle Security Plus", "DVD changer",
@@ -34,6 +44,10 @@ EquipmentImage baseImage() {
         {"A000006", {entry(TrailingBlank), entry(Country), entry(Package)}},
         {"A000007", {entry(MultiPlain, true), entry(Safety)}},
         {"A000008", {entry(Safety, true), entry(CodeCount), entry(Safety)}},
+        {"A000010", longList()},
+        // Three entries announced; the second has the continuation bit in its
+        // fifth byte, and the third (0x02, HighSecurity) must not be read.
+        {"A000011", {entry(Safety, true)}, std::string("\x80\x80\x80\x80\x80\x02", 6), 3},
         {"Z999999", {entry(HighSecurity)}},
     };
     return image;
@@ -79,6 +93,9 @@ const ListCase ListCases[] = {
      "302=Alarm system!*;106=Safety vehicle", true, "multi-name mark 2 counts, no category"},
     {"A000008", "106 Safety vehicle (SA) [security-relevant] | 106 Safety vehicle (SA)",
      "106=Safety vehicle!;106=Safety vehicle", false, "same code twice with own marks; bad entry skipped"},
+    {"A000010", "7M1 (package)", "7M1=?", false, "128 entries: the count is one byte, not a varint"},
+    {"A000011", "106 Safety vehicle (SA) [security-relevant]", "106=Safety vehicle!", false,
+     "over-long varint: the walk stops there, nothing after it is read"},
     {"Z999999", "109 High-security vehicle Security Plus (SA)", "109=High-security vehicle Security Plus", false,
      "last index record"},
 };

@@ -173,6 +173,8 @@ struct EquipmentImageCode {
 struct EquipmentImageChassis {
     std::string Chassis;            // 7 bytes, VIN positions 11-17
     std::vector<uint32_t> Entries;  // code index * 2 + security bit each
+    std::string RawTail = {};       // bytes after the entries, for values no varint writer makes
+    int CountByte = -1;             // the list's count byte; -1: the number of Entries
 };
 
 struct EquipmentImage {
@@ -201,22 +203,24 @@ inline BuiltImage buildEquipmentImage(const EquipmentImage& image) {
     built.IndexCountAt = static_cast<uint32_t>(out.size());
     putU32(out, static_cast<uint32_t>(image.Chassis.size()));
     built.IndexAt = static_cast<uint32_t>(out.size());
-    uint32_t listOffset = 0;
+    std::vector<ImageBytes> lists;
     for (const EquipmentImageChassis& c : image.Chassis) {
-        std::string key = c.Chassis;
+        ImageBytes list;
+        putU8(list, c.CountByte < 0 ? static_cast<uint32_t>(c.Entries.size()) : static_cast<uint32_t>(c.CountByte));
+        for (uint32_t e : c.Entries) putVarint(list, e);
+        putBytes(list, c.RawTail);
+        lists.push_back(list);
+    }
+    uint32_t listOffset = 0;
+    for (size_t i = 0; i < image.Chassis.size(); ++i) {
+        std::string key = image.Chassis[i].Chassis;
         key.resize(7, '0');
         putBytes(out, key);
         putU32(out, listOffset);
-        ImageBytes list;
-        putU8(list, static_cast<uint32_t>(c.Entries.size()));
-        for (uint32_t e : c.Entries) putVarint(list, e);
-        listOffset += static_cast<uint32_t>(list.size());
+        listOffset += static_cast<uint32_t>(lists[i].size());
     }
     built.BulkAt = static_cast<uint32_t>(out.size());
-    for (const EquipmentImageChassis& c : image.Chassis) {
-        putU8(out, static_cast<uint32_t>(c.Entries.size()));
-        for (uint32_t e : c.Entries) putVarint(out, e);
-    }
+    for (const ImageBytes& list : lists) out.insert(out.end(), list.begin(), list.end());
     return built;
 }
 
