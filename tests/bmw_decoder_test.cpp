@@ -179,8 +179,8 @@ TEST_F(BmwShippedTables, ModelYearLadderRungsTheShippedDataReaches) {
 }
 
 // Every shipped catalogue code prints its model text on the report's model
-// line, never an empty text before the tag.
-TEST_F(BmwShippedTables, EveryShippedTypeCodePrintsItsModelText) {
+// line, never an empty text before the tag, and a series line.
+TEST_F(BmwShippedTables, EveryShippedTypeCodePrintsItsModelTextAndSeries) {
     for (size_t i = 0; i < BmwEtkTypeCodesRows.Count; ++i) {
         const TypeCodeRow& row = BmwEtkTypeCodesRows.Rows[i];
         const DecodeResult r = d.decodeVin(vin("WBA", row.Key, 'E', 'A'), 0);
@@ -191,6 +191,10 @@ TEST_F(BmwShippedTables, EveryShippedTypeCodePrintsItsModelText) {
         EXPECT_NE(report.find(modelLine), std::string::npos) << row.Key << "\n" << report;
         EXPECT_EQ(report.find(" -  [ETK]"), std::string::npos) << row.Key;
         EXPECT_STRNE(row.Info.ModelName, "") << row.Key;
+        const std::string* series = d.BmwSeriesNames.find(row.Info.SeriesCode);
+        ASSERT_NE(series, nullptr) << row.Key << " series " << row.Info.SeriesCode;
+        const std::string seriesLine = "\nSeries: " + *series + " (" + row.Info.SeriesCode + ") [ETK]\n";
+        EXPECT_NE(report.find(seriesLine), std::string::npos) << row.Key << "\n" << report;
     }
 }
 

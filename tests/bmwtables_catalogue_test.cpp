@@ -260,9 +260,6 @@ TEST(BmwCatalogueExtract, TypeCodeRowsCompileAsWrittenAndKeepTheCatalogueRules) 
     const std::set<std::string> markets = {"ECE", "USA", "THA", "CHN", "RUS", "MYS", "ZA", "IND",
                                            "BRA", "IDN", "EGY", "JAP", "PHL", "MEX", "VNM"};
     const std::set<std::string> noDetail = {"9231", "9251", "9252", "9884", "9X01", "9X02", "9X10"};
-    // Series codes whose display names are not shipped (the report prints no
-    // series line for them); any other series code must resolve.
-    const std::set<std::string> unnamedSeries = {"K15", "K18", "K73"};
     std::string previous;
     for (size_t i = 0; i < rows.size(); ++i) {
         const TsvRow& r = rows[i];
@@ -313,11 +310,9 @@ TEST(BmwCatalogueExtract, TypeCodeRowsCompileAsWrittenAndKeepTheCatalogueRules) 
         const size_t n = known(r, "ModelName").size();
         EXPECT_TRUE(n >= 9 && n <= 44) << "model name length";
         if (isKnown(r, "MarketCode")) { EXPECT_EQ(markets.count(info.MarketCode), 1u) << info.MarketCode; }
-        if (*info.SeriesCode && !unnamedSeries.count(info.SeriesCode)) {
-            EXPECT_TRUE(decoder().BmwSeriesNames.contains(info.SeriesCode)) << "series " << info.SeriesCode;
-        }
+        // Every series code has a display name, so the report prints a series line.
+        EXPECT_TRUE(decoder().BmwSeriesNames.contains(info.SeriesCode)) << "series " << info.SeriesCode;
     }
-    for (const std::string& s : unnamedSeries) EXPECT_FALSE(decoder().BmwSeriesNames.contains(s)) << s << " is named now";
 }
 
 TEST(BmwCatalogueExtract, EveryWindowBelongsToAShippedPlantLetterAndLiesInsideItsYears) {

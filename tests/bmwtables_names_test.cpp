@@ -80,6 +80,30 @@ TEST(BmwSeriesNames, CatalogueNamesComeBackByteForByte) {
     for (const char* miss : {"e46", "E46 ", "E460", ""}) EXPECT_FALSE(decoder().BmwSeriesNames.contains(miss)) << miss;
 }
 
+// The motorcycle series that only the catalogue rows name: each name holds
+// the model designation of that series' shipped row (its trailing model-year
+// digits left off, as in "E169 (F 650, F 650 ST)" for "F 650 97").
+TEST(BmwSeriesNames, MotorcycleSeriesNamedFromTheCatalogueRows) {
+    const struct {
+        const char* Series;
+        const char* Name;
+        const char* TypeCode;
+    } cases[] = {
+        {"K15", "K15 (G 650 Xcountry)", "0141"},
+        {"K18", "K18 (C 600 Sport)", "0131"},
+        {"K73", "K73 (F 800 R)", "0B74"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(valueOf(decoder().BmwSeriesNames, c.Series), c.Name) << c.Series;
+        const TypeCodeInfo* row = decoder().BmwEtkTypeCodes.find(c.TypeCode);
+        ASSERT_NE(row, nullptr) << c.TypeCode;
+        EXPECT_STREQ(row->SeriesCode, c.Series) << c.TypeCode;
+        const std::string name = c.Name;
+        const std::string model = name.substr(name.find('(') + 1, name.size() - name.find('(') - 2);
+        EXPECT_EQ(std::string(row->ModelName).rfind(model + " ", 0), 0u) << row->ModelName;
+    }
+}
+
 TEST(BmwSeriesNames, EveryFaceLiftCodeHasItsBaseCode) {
     // A key ending in N after its digits names the face-lift of the key without it.
     for (const char* key : {"E60N", "E90N", "F30N", "F54N", "I12N", "R55N", "RR1N", "RR2N", "RR3N", "G11N"}) {
