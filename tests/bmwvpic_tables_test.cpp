@@ -108,8 +108,9 @@ const TypeCodeCase TypeCodeCases[] = {
     {"ZW0C", "X5 xDrive35d Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV) AWD/All-Wheel Drive", 2011, 2015,
      "", "last row"},
     // Rows of the database (not kept as written), for the derivation rules.
-    {"AE03", "325ix 3-Series E30/16 Sedan/Saloon", 1988, 1991, "MUNICH OR DINGOLFING, GERMANY",
-     "database row; plant names only for letters the plant table lacks"},
+    {"AE03", "325ix 3-Series E30/16 Sedan/Saloon", 1988, 1991,
+     "DINGOLFING | MUNICH OR DINGOLFING | REGENSBURG, GERMANY",
+     "database row; every plant city but those of one letter the plant table holds"},
     {"AE0C", "M8 8-Series Competition | M8/M8 Competition Coupe", 2020, 2025, "",
      "database row: trims lose the model name in front"},
     {"ZV8C", "X5 xDrive50i Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)", 2011, 2015, "",
@@ -140,6 +141,35 @@ TEST(BmwVpicTypeCodes, EveryRowHasAModelTextAndAnOrderedRangeOfAtMost17Years) {
         EXPECT_LE(row.Info.YearTo - row.Info.YearFrom, 17) << row.Key;
         expectCatalogueFieldsEmpty(row.Info, row.Key);
     }
+}
+
+// The seven plant texts and how many rows carry each; every other row has none.
+TEST(BmwVpicTypeCodes, PlantTextsAndTheirRowCounts) {
+    const struct {
+        const char* Plants;
+        size_t Rows;
+    } cases[] = {
+        {"DINGOLFING | MUNICH | REGENSBURG, GERMANY", 129},
+        {"DINGOLFING, GERMANY", 35},
+        {"DINGOLFING | MUNICH OR DINGOLFING | REGENSBURG, GERMANY", 22},
+        {"DINGOLFING | MUNICH OR DINGOLFING, GERMANY", 10},
+        {"DINGOLFING | MUNICH | MUNICH OR DINGOLFING | REGENSBURG, GERMANY", 7},
+        {"DINGOLFING | REGENSBURG, GERMANY", 2},
+        {"MUNICH OR DINGOLFING, GERMANY", 1},
+    };
+    size_t withText = 0;
+    for (size_t i = 0; i < BmwVpicTypeCodesRows.Count; ++i)
+        withText += *BmwVpicTypeCodesRows.Rows[i].Info.Plants != '\0';
+    size_t listed = 0;
+    for (const auto& c : cases) {
+        size_t n = 0;
+        for (size_t i = 0; i < BmwVpicTypeCodesRows.Count; ++i)
+            n += std::strcmp(BmwVpicTypeCodesRows.Rows[i].Info.Plants, c.Plants) == 0;
+        EXPECT_EQ(n, c.Rows) << c.Plants;
+        listed += n;
+    }
+    EXPECT_EQ(withText, listed) << "a plant text outside the seven";
+    EXPECT_EQ(withText, 206u);
 }
 
 TEST(BmwVpicTypeCodes, LookupIsExactAndCaseSensitive) {
