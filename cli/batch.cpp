@@ -83,7 +83,12 @@ int runBatch(Decoder& decoder, RunOptions& options) {
     bool readFailed = false;
     if (options.Batch) {
         std::string line;
-        while (!standardOutputFailed() && std::getline(std::cin, line)) processInputLine(context, line);
+        bool firstLine = true;
+        while (!standardOutputFailed() && std::getline(std::cin, line)) {
+            if (firstLine && line.starts_with(ByteOrderMark)) line.erase(0, ByteOrderMark.size());
+            firstLine = false;
+            processInputLine(context, line);
+        }
         readFailed = std::cin.bad() || std::ferror(stdin) != 0;
     }
     for (const std::string& vin : options.Vins) {

@@ -40,17 +40,31 @@ bool wantsAnother(const std::string& answer) {
     return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
+// Reads the dialogue's first word without a byte-order mark that opens the
+// input. When the first byte is the mark's, `>>` skips nothing, so the word
+// begins at the input's very first byte; a mark followed by white space leaves
+// nothing of the word, and the next word is read.
+bool readFirstWord(std::istream& in, std::string& word) {
+    const bool markPossible = in.peek() == std::char_traits<char>::to_int_type(ByteOrderMark[0]);
+    if (!(in >> word)) return false;
+    if (!markPossible || !word.starts_with(ByteOrderMark)) return true;
+    word.erase(0, ByteOrderMark.size());
+    return !word.empty() || static_cast<bool>(in >> word);
+}
+
 }  // namespace
 
 int runInteractive(Decoder& decoder, const RunOptions& options) {
     writeBanner();
     std::string answer = "y";
     std::string word;
+    bool firstWord = true;
     // Reading from std::cin flushes std::cout first, so every prompt is shown
     // before the program waits.
     while (wantsAnother(answer)) {
         std::cout << "\nEnter a VIN to decode: ";
-        if (!(std::cin >> word)) break;
+        if (!(firstWord ? readFirstWord(std::cin, word) : static_cast<bool>(std::cin >> word))) break;
+        firstWord = false;
         const std::string vin = toUpperCopy(word);
         bool decode = true;
         if (options.Year != 0 && isValidVinFormat(vin)) {

@@ -116,6 +116,51 @@ TEST(BatchRun, CrLfLinesDecodeLikeLfLines) {
     EXPECT_EQ(crlf.Code, lf.Code);
 }
 
+TEST(BatchRun, ByteOrderMarkOpeningTheInputIsSkipped) {
+    struct Case {
+        std::string input;  // runs alike with and without the mark before it
+        const char* why;
+    } cases[] = {
+        {"1HGCM82633A004352\r\n1ftew1e86ffa12345\r\n", "spreadsheet file: mark, CRLF line ends"},
+        {"\r\n1HGCM82633A004352\r\n", "mark alone on the first line: blank"},
+        {"# saved list\n1HGCM82633A004352", "mark before a comment"},
+        {" \t1HGCM82633A004352 \n", "mark before blanks"},
+        {"", "mark and nothing else"},
+    };
+    for (const Case& c : cases) expectRunsAlike({"--batch", "--format", "csv"}, Utf8Bom + c.input, c.input, c.why);
+    // The first VIN of a spreadsheet file gets a valid row.
+    RunResult r = runArgs({"--batch", "--format", "csv"}, Utf8Bom + "1HGCM82633A004352\r\n");
+    ASSERT_EQ(r.Out.rfind(CsvHeader, 0), 0u) << r.Out;
+    EXPECT_EQ(r.Out.substr(CsvHeader.size()).rfind("1HGCM82633A004352,Honda,OK,", 0), 0u) << r.Out;
+    EXPECT_EQ(r.Code, 0);
+}
+
+TEST(BatchRun, ByteOrderMarkBytesAnywhereElseAreOrdinaryInput) {
+    const std::string marked = Utf8Bom + "1HGCM82633A004352";  // 20 bytes, kept as typed
+    const std::string markedLine = invalidLine(marked, "wrong length (20 chars; expected 11 or 17)");
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        const char* why;
+    } cases[] = {
+        {{"--batch"}, "abc\n" + marked + "\n",
+         invalidLine("ABC", "wrong length (3 chars; expected 11 or 17)") + markedLine, "mark opening the second line"},
+        {{"--batch"}, " " + marked + "\n", markedLine, "blank before the mark"},
+        {{"--batch"}, Utf8Bom + marked + "\n", markedLine, "only the first of two marks is skipped"},
+        {{"--batch"}, "\xEF\xBB" "1HGCM82633A004352\n",
+         invalidLine("\xEF\xBB" "1HGCM82633A004352", "wrong length (19 chars; expected 11 or 17)"),
+         "two bytes of the mark only"},
+        {{marked}, "", markedLine, "mark in a VIN argument"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runArgs(c.args, c.input);
+        EXPECT_EQ(r.Out, c.out) << c.why;
+        EXPECT_EQ(r.Err, "") << c.why;
+        EXPECT_EQ(r.Code, 2) << c.why;
+    }
+}
+
 TEST(BatchRun, YearContradictionDoesNotStopLaterInputs) {
     RunResult r = runArgs({"--year", "2017", "--batch", "--format", "csv", "abc"}, "1FTEW1E86FFA12345\nde\n");
     EXPECT_EQ(r.Out, CsvHeader + invalidRow("DE", ',') + invalidRow("ABC", ','));

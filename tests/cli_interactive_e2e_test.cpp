@@ -53,6 +53,44 @@ TEST(InteractiveMode, DialogueFollowsTheAnswers) {
     }
 }
 
+TEST(InteractiveMode, ByteOrderMarkOpeningTheInputIsSkipped) {
+    struct Case {
+        std::string input;  // runs alike with and without the mark before it
+        const char* why;
+    } cases[] = {
+        {"1hgcm82633a004352\r\nn\r\n", "mark before the first VIN, CRLF"},
+        {"\r\n\r\n1HGCM82633A004352 n", "mark alone on the first line"},
+        {" abc y def", "mark before a blank"},
+        {"", "mark and nothing else"},
+    };
+    for (const Case& c : cases) expectRunsAlike({}, Utf8Bom + c.input, c.input, c.why);
+    const RunResult r = runArgs({}, Utf8Bom + "1HGCM82633A004352\r\nn\r\n");
+    EXPECT_NE(r.Out.find("\nVIN: 1HGCM82633A004352\n"), std::string::npos) << r.Out;
+}
+
+TEST(InteractiveMode, ByteOrderMarkBytesAnywhereElseAreOrdinaryInput) {
+    const std::string marked = Utf8Bom + "1HGCM82633A004352";  // not a valid VIN with the mark
+    const std::string oneInvalid = banner() + Prompt + Invalid + Question + Farewell;
+    struct Case {
+        std::string input;
+        std::string out;
+        const char* why;
+    } cases[] = {
+        {" " + marked + " n", oneInvalid, "blank before the mark"},
+        {"abc y " + marked + " n", banner() + Prompt + Invalid + Question + Prompt + Invalid + Question + Farewell,
+         "mark before the second VIN"},
+        {Utf8Bom + marked + " n", oneInvalid, "only the first of two marks is skipped"},
+        {"\xEF\xBB" "1HGCM82633A004352 n", oneInvalid, "two bytes of the mark only"},
+        {"\xEF" " 1HGCM82633A004352", oneInvalid, "first byte of the mark alone is a word, the VIN its answer"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runArgs({}, c.input);
+        EXPECT_EQ(r.Out, c.out) << c.why;
+        EXPECT_EQ(r.Err, "") << c.why;
+        EXPECT_EQ(r.Code, 0) << c.why;
+    }
+}
+
 TEST(InteractiveMode, DoubleDashAloneStillPrompts) {
     RunResult r = runArgs({"--"}, "");
     EXPECT_EQ(r.Out, banner() + Prompt + Farewell);

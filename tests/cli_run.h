@@ -81,3 +81,17 @@ inline RunResult runArgs(std::vector<std::string> args, std::string input = std:
     setup.Input = std::move(input);
     return runProgram(setup);
 }
+
+// The UTF-8 byte-order mark a spreadsheet program writes before a saved text.
+inline const std::string Utf8Bom = "\xEF\xBB\xBF";
+
+// Expects two runs with the same arguments on two inputs to write the same and
+// exit alike.
+inline void expectRunsAlike(const std::vector<std::string>& args, const std::string& input,
+                            const std::string& otherInput, const char* why) {
+    const RunResult a = runArgs(args, input);
+    const RunResult b = runArgs(args, otherInput);
+    EXPECT_EQ(a.Out, b.Out) << why;
+    EXPECT_EQ(a.Err, b.Err) << why;
+    EXPECT_EQ(a.Code, b.Code) << why;
+}
