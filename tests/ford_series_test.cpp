@@ -211,7 +211,8 @@ TEST(FordSeriesFrom1999, GeneratorReproducesTheCommittedRows) {
     if (!std::ifstream(db).good()) GTEST_SKIP() << "no cached vPIC database";
     if (std::system("python3 -c 0 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     const std::string out = testing::TempDir() + "ford_series_regenerated.cpp";
-    const std::string cmd = "python3 '" + root + "/tools/gen_ford_series' '" + db + "' '" + out + "' >/dev/null";
+    const std::string cmd =
+        "python3 '" + root + "/tools/gen_ford_series' --db '" + db + "' --output '" + out + "' >/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string fresh = readFile(out);
     std::remove(out.c_str());

@@ -10,7 +10,10 @@ import packlib
 def default_db_path():
     """The database that tools/fetch_vpic caches (fetching it when absent)."""
     fetch = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fetch_vpic")
-    out = subprocess.run([sys.executable, fetch], check=True, stdout=subprocess.PIPE)
+    # fetch_vpic says on standard error what it lacks.
+    out = subprocess.run([sys.executable, fetch], stdout=subprocess.PIPE)
+    if out.returncode != 0:
+        raise packlib.PackError("no vPIC database (tools/fetch_vpic could not fetch it)")
     return out.stdout.decode().strip()
 
 
