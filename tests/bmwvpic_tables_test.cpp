@@ -390,7 +390,7 @@ TEST(BmwVpicGenerator, CommittedRowsMatchAFreshRun) {
     if (FILE* f = std::fopen(db.c_str(), "rb")) {
         std::fclose(f);
     } else {
-        GTEST_SKIP() << "no cached vPIC database";
+        GTEST_SKIP() << "no vPIC database at " << db << " (tools/fetch_vpic fetches it, with npm)";
     }
     if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     const std::string command =

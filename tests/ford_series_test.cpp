@@ -208,7 +208,9 @@ std::string readFile(const std::string& path) {
 TEST(FordSeriesFrom1999, GeneratorReproducesTheCommittedRows) {
     const std::string root = QV_SOURCE_DIR;
     const std::string db = root + "/.vpic-cache/vpic.lite.db";
-    if (!std::ifstream(db).good()) GTEST_SKIP() << "no cached vPIC database";
+    if (!std::ifstream(db).good()) {
+        GTEST_SKIP() << "no vPIC database at " << db << " (tools/fetch_vpic fetches it, with npm)";
+    }
     if (std::system("python3 -c 0 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     const std::string out = testing::TempDir() + "ford_series_regenerated.cpp";
     const std::string cmd =
