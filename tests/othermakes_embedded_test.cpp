@@ -4,25 +4,9 @@
 
 #include <string>
 
-#include "packs/embedded.h"
-#include "packs/readers.h"
-#include "tables/decoder.h"
+#include "othermakes_fixtures.h"
 
 namespace {
-
-// A Decoder with both embedded packs open, whichever Decoder of this process
-// spent the loaders' one attempt.
-struct EmbeddedDecoder {
-    Decoder D;
-    bool Wmi = false;
-    bool Vpic = false;
-    EmbeddedDecoder() {
-        D.loadWmiRegistry();
-        D.loadVpicPatterns();
-        Wmi = parseWmiRegistryPack(qv_pack_wmi_registry, WmiRegistryPackSize, D.WmiRegistry);
-        Vpic = parseVpicPatternPack(qv_pack_vpic_patterns, VpicPatternsPackSize, D.VpicPatterns);
-    }
-};
 
 TEST(OtherMakesEmbedded, RegistryNamesManufacturerCountryAndType) {
     EmbeddedDecoder e;

@@ -10,6 +10,7 @@
 
 #include "othermakes/othermakes_types.h"
 #include "pack_image_builder.h"
+#include "packs/embedded.h"
 #include "packs/readers.h"
 #include "tables/decoder.h"
 
@@ -31,6 +32,23 @@ struct PackedDecoder {
         D.loadVpicPatterns();
         ASSERT_TRUE(parseVpicPatternPack(Vpic.Bytes.data(), Vpic.size(), D.VpicPatterns));
         D.forgetVpicGroupIndex();  // the new image may sit where the old one was
+    }
+};
+
+// A Decoder with the embedded registry and a pattern image (the embedded one
+// unless given) open, whichever Decoder of this process spent the loaders'
+// one attempt. The image must outlive the fixture.
+struct EmbeddedDecoder {
+    Decoder D;
+    bool Wmi = false;
+    bool Vpic = false;
+    explicit EmbeddedDecoder(const unsigned char* vpic = qv_pack_vpic_patterns,
+                             uint32_t vpicSize = VpicPatternsPackSize) {
+        D.loadWmiRegistry();
+        D.loadVpicPatterns();
+        Wmi = parseWmiRegistryPack(qv_pack_wmi_registry, WmiRegistryPackSize, D.WmiRegistry);
+        Vpic = parseVpicPatternPack(vpic, vpicSize, D.VpicPatterns);
+        D.forgetVpicGroupIndex();
     }
 };
 

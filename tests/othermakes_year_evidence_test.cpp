@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "packs/embedded.h"
-#include "packs/readers.h"
-#include "tables/decoder.h"
+#include "othermakes_fixtures.h"
 
 namespace {
 
@@ -27,11 +25,11 @@ const char* const RealVins[] = {
 };
 
 // A pattern element as the characters it admits; empty admits any.
-using ElementSpec = std::string;
+using AdmittedChars = std::string;
 
 struct BlockSample {
     std::string Key;                              // six bytes as in the index
-    std::vector<std::vector<ElementSpec>> Picks;  // a few of its patterns
+    std::vector<std::vector<AdmittedChars>> Picks;  // a few of its patterns
 };
 
 // Walks every block of a VPD1 pattern area, byte by byte: patches element 5
@@ -57,7 +55,7 @@ bool walkAndPatch(const VpicPatternPackView& view, std::vector<unsigned char>& p
             for (uint32_t p = 0; p < patterns; ++p) {
                 if (pos >= size) return false;
                 const uint32_t n = data[pos++];
-                std::vector<ElementSpec> spec;
+                std::vector<AdmittedChars> elements;
                 for (uint32_t l = 0; l < n; ++l) {
                     if (pos >= size) return false;
                     const unsigned char kind = data[pos];
@@ -68,14 +66,14 @@ bool walkAndPatch(const VpicPatternPackView& view, std::vector<unsigned char>& p
                     }
                     ++pos;
                     if (kind == 0x00) {
-                        spec.emplace_back();
+                        elements.emplace_back();
                     } else if (kind == 0x01) {
                         if (pos >= size || size - pos - 1 < data[pos]) return false;
                         const uint32_t k = data[pos++];
-                        spec.emplace_back(reinterpret_cast<const char*>(data + pos), k);
+                        elements.emplace_back(reinterpret_cast<const char*>(data + pos), k);
                         pos += k;
                     } else {
-                        spec.emplace_back(1, static_cast<char>(kind));
+                        elements.emplace_back(1, static_cast<char>(kind));
                     }
                 }
                 if (pos >= size) return false;
@@ -90,9 +88,9 @@ bool walkAndPatch(const VpicPatternPackView& view, std::vector<unsigned char>& p
                 // Reservoir of two: every pattern of the block is as likely.
                 ++seen;
                 if (sample.Picks.size() < 2) {
-                    sample.Picks.push_back(std::move(spec));
+                    sample.Picks.push_back(std::move(elements));
                 } else if (rng() % seen < 2) {
-                    sample.Picks[rng() % 2] = std::move(spec);
+                    sample.Picks[rng() % 2] = std::move(elements);
                 }
             }
         }
@@ -107,12 +105,12 @@ char pick(std::mt19937& rng, const std::string& from) { return from[rng() % from
 // where that admits VIN characters; position 10 always a model-year code, so
 // that the year is open to the 30-year cycle; a six-character key gives
 // positions 12-14.
-std::string vinFor(const BlockSample& s, const std::vector<ElementSpec>* spec, std::mt19937& rng) {
+std::string vinFor(const BlockSample& s, const std::vector<AdmittedChars>* pattern, std::mt19937& rng) {
     std::string vin = s.Key.substr(0, 3);
     for (size_t l = 0; l < 14; ++l) {
         std::string admits;
-        if (spec && l < spec->size())
-            for (char c : (*spec)[l])
+        if (pattern && l < pattern->size())
+            for (char c : (*pattern)[l])
                 if (VinAlphabet.find(c) != std::string::npos) admits += c;
         if (l == 6) {
             std::string years;
@@ -127,22 +125,9 @@ std::string vinFor(const BlockSample& s, const std::vector<ElementSpec>* spec, s
     return vin;
 }
 
-// A Decoder showing the given pattern image (and the embedded registry).
-struct OpenDecoder {
-    Decoder D;
-    bool Open = false;
-    OpenDecoder(const unsigned char* vpic, uint32_t size) {
-        D.loadWmiRegistry();
-        D.loadVpicPatterns();
-        Open = parseWmiRegistryPack(qv_pack_wmi_registry, WmiRegistryPackSize, D.WmiRegistry) &&
-               parseVpicPatternPack(vpic, size, D.VpicPatterns);
-        D.forgetVpicGroupIndex();
-    }
-};
-
 TEST(VpicYearEvidence, YearIsTheOneThePackWithTheMarkReadLiterallySettlesAndPlantsStay) {
-    OpenDecoder embedded(qv_pack_vpic_patterns, VpicPatternsPackSize);
-    ASSERT_TRUE(embedded.Open) << "an embedded pack does not load";
+    EmbeddedDecoder embedded;
+    ASSERT_TRUE(embedded.Wmi && embedded.Vpic) << "an embedded pack does not load";
     const VpicPatternPackView& view = embedded.D.VpicPatterns;
 
     std::vector<unsigned char> literal(qv_pack_vpic_patterns, qv_pack_vpic_patterns + VpicPatternsPackSize);
@@ -152,13 +137,13 @@ TEST(VpicYearEvidence, YearIsTheOneThePackWithTheMarkReadLiterallySettlesAndPlan
     ASSERT_TRUE(walkAndPatch(view, literal, static_cast<size_t>(view.Patterns - qv_pack_vpic_patterns), rng, samples,
                              marks));
     EXPECT_GT(marks, 10000u);
-    OpenDecoder literalPack(literal.data(), VpicPatternsPackSize);
-    ASSERT_TRUE(literalPack.Open);
+    EmbeddedDecoder literalPack(literal.data(), VpicPatternsPackSize);
+    ASSERT_TRUE(literalPack.Wmi && literalPack.Vpic);
 
     std::vector<std::string> vins(std::begin(RealVins), std::end(RealVins));
     for (const BlockSample& s : samples) {
         vins.push_back(vinFor(s, nullptr, rng));
-        for (const std::vector<ElementSpec>& spec : s.Picks) vins.push_back(vinFor(s, &spec, rng));
+        for (const std::vector<AdmittedChars>& elements : s.Picks) vins.push_back(vinFor(s, &elements, rng));
     }
 
     int withYear = 0, settledByVpic = 0, plantsOnlyWithTheMark = 0;
@@ -182,8 +167,8 @@ TEST(VpicYearEvidence, YearIsTheOneThePackWithTheMarkReadLiterallySettlesAndPlan
 }
 
 TEST(VpicYearEvidence, RealVinsSettleTheirYearAndKeepTheirPlant) {
-    OpenDecoder e(qv_pack_vpic_patterns, VpicPatternsPackSize);
-    ASSERT_TRUE(e.Open) << "an embedded pack does not load";
+    EmbeddedDecoder e;
+    ASSERT_TRUE(e.Wmi && e.Vpic) << "an embedded pack does not load";
     struct Case {
         const char* vin;
         const char* year;
