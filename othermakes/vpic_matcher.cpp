@@ -295,9 +295,8 @@ bool walkGroups(Cursor& c, uint32_t group, uint32_t groupCount, const unsigned c
 }
 
 // Walks the block of index entry `entry` (at dataOffset) for N model years at
-// once; the bytes decide
-// where a walk stops, the year only which assignments apply, so each year's
-// outcome equals that of a walk of its own. False when the block's head could
+// once; the bytes decide where a walk stops, the year only which assignments
+// apply, so each year's outcome equals that of a walk of its own. False when the block's head could
 // not be read (results untouched); otherwise returnValues[i] is the assigned
 // flag of year i, evidence[i] (when given) that flag with the check-digit mark
 // read literally, and Found/Year are written only when the whole block was read.
